@@ -1,0 +1,50 @@
+// What a backend gives the kit: a window to show pages in (or none), input, a clock and the
+// window's OpenGL context. The kit's core calls only this interface.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace gk {
+
+enum class Reading { KeyWaiting, WaitKeyPoll, MouseX, MouseY, MouseButtons, KeyDown };
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Creates and shows the window; false with a reason when it cannot.
+  virtual bool Open(std::string_view title, std::string& error) = 0;
+  virtual void Close() = 0;                        // returns when the window is gone
+  virtual uint32_t ClockMs() = 0;                  // the clock SeedRandomFromClock reads
+  virtual void OnReading(Reading, bool queueEmpty) { (void)queueEmpty; }  // before each input reading
+  virtual void OnFrameShown() {}                   // after SelectShownPage or SetRedrawMode(2)
+  virtual void PausePoll() = 0;                    // between two polls of WaitKey
+  virtual bool MakeWindowGLCurrent() = 0;          // SelectGLTarget(true) on the calling thread
+  virtual void ReleaseWindowGL() = 0;              // SelectGLTarget(false) while the window's was current
+  virtual void SwapWindowGL() = 0;                 // SetRedrawMode(2) while the window's context is current
+};
+
+void SetBackend(Backend* backend);  // the backend every later call uses; not owned
+Backend* CurrentBackend();
+
+// Trace of kit calls, one line each (see the player); null turns it off.
+void SetTrace(std::FILE* sink, bool withInput);
+
+// ---- what backends feed in (safe from any thread) ----
+void PushKey(uint8_t c);            // one character
+void PushExtendedKey(uint8_t code); // 0 then code, giving way as one pair
+void SetMouseState(int16_t x, int16_t y, int16_t buttons);
+void SetKeyDown(int virtualKey, bool down);
+void ResetInput();                  // empties the queue, mouse to 0, no key down
+
+// ---- what backends read ----
+const uint8_t* PageData(int page);  // 800 x 600 bytes, row after row
+int ShownPage();
+bool WindowOpen();
+bool WindowGLTarget();               // the window's OpenGL context is the target
+uint64_t ScreenVersion();            // grows whenever what the window shows may have changed
+void LockPages();                    // held while reading the shown page from another thread
+void UnlockPages();
+
+}  // namespace gk

@@ -1,0 +1,10 @@
+#include "gl_targets.h"
+
+namespace gk {
+
+void PageGLStart() {}
+void PageGLStop() {}
+void PageGLMakeCurrent() {}
+void PageGLCopyToDrawPage() {}
+
+}  // namespace gk

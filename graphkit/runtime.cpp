@@ -1,0 +1,99 @@
+// Rounding, number text, strict text to number, and the console.
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <string>
+
+#include "runtime.h"
+
+namespace gk {
+
+int64_t RoundHalfEven(double x) {
+  if (std::isnan(x)) return 0;
+  const double r = std::nearbyint(x);  // the default rounding mode: halves to even
+  if (r >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+  if (r <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+  return int64_t(r);
+}
+
+int16_t ToKitCoord(double x) { return int16_t(uint16_t(uint64_t(RoundHalfEven(x)))); }
+
+std::string FormatReal(double x, int width, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (width < 0) width = 0;
+  const int n = std::snprintf(nullptr, 0, "%*.*f", width, decimals, x);
+  std::string s(std::size_t(n), ' ');
+  std::snprintf(s.data(), s.size() + 1, "%*.*f", width, decimals, x);
+  return s;
+}
+
+std::string FormatInt(int64_t n, int width) {
+  std::string s = std::to_string(n);
+  if (width > int(s.size())) s.insert(0, std::size_t(width) - s.size(), ' ');
+  return s;
+}
+
+int64_t TextToInt(std::string_view s) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (i == s.size()) return 0;
+  uint64_t value = 0;
+  const uint64_t limit = negative ? uint64_t(1) << 63 : (uint64_t(1) << 63) - 1;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return 0;
+    value = value * 10 + uint64_t(s[i] - '0');
+    if (value > limit) return 0;
+  }
+  return negative ? int64_t(0 - value) : int64_t(value);
+}
+
+double TextToReal(std::string_view s) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t start = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i - start;
+  };
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t mantissa = digits();
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (digits() == 0) return 0;
+  }
+  if (i != s.size()) return 0;
+  const std::string text(s);
+  errno = 0;
+  const double v = std::strtod(text.c_str(), nullptr);
+  if (std::isinf(v)) return 0;
+  return v;
+}
+
+void WriteText(std::string_view s) {
+  std::fwrite(s.data(), 1, s.size(), stdout);
+  std::fflush(stdout);
+}
+
+int32_t ReadInteger() {
+  std::string line;
+  if (!std::getline(std::cin, line)) return 0;
+  std::size_t start = 0;
+  while (start < line.size() && std::isspace(static_cast<unsigned char>(line[start]))) ++start;
+  std::size_t end = start;
+  while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+  const int64_t v = TextToInt(std::string_view(line).substr(start, end - start));
+  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return 0;
+  return int32_t(v);
+}
+
+}  // namespace gk
