@@ -46,6 +46,16 @@ struct Fonts {
   FontFile files[4];
   LoadedFont loaded[4];
   int loadedCount = 0;  // distinct files loaded; their ids are 0..loadedCount-1
+
+  // At exit: the library with every face, and fontconfig, which otherwise keeps memory of its
+  // own initialisation that leak checkers report.
+  ~Fonts() {
+    if (library != nullptr) FT_Done_Library(library);
+    if (config != nullptr) {
+      FcConfigDestroy(config);
+      FcFini();
+    }
+  }
 };
 
 Fonts& State() {
