@@ -215,7 +215,15 @@ void SelectGLTarget(bool direct) {
   KitState& k = Kit();
   if (!k.open) return;
   if (direct) {
-    if (!k.windowGL && gBackend->MakeWindowGLCurrent()) k.windowGL = true;
+    if (!k.windowGL) {
+      // A thread can have only one context current, whichever API the window's comes from.
+      PageGLRelease();
+      if (gBackend->MakeWindowGLCurrent()) {
+        k.windowGL = true;
+      } else {
+        PageGLMakeCurrent();
+      }
+    }
   } else {
     if (k.windowGL) gBackend->ReleaseWindowGL();
     k.windowGL = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "egl_context.h"
 
 namespace gk {
 
@@ -38,6 +39,7 @@ class HeadlessBackend : public Backend {
  private:
   std::string title_;
   std::vector<uint8_t> glFrame_;  // last swapped frame of the window's context, RGB, top row first
+  EglContext glContext_;          // the window's OpenGL context, made at the first SelectGLTarget(true)
 };
 
 // Writes 800 x 600 RGB pixels as a PNG; false with errno-style reason on failure.
