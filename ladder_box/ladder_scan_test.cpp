@@ -1,0 +1,158 @@
+// The fast scans, and SolveLadder built on them, against plain loops over the whole grid, bit for
+// bit, on every instruction set this machine has.
+#include "ladder_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "ladder_solver.h"
+
+namespace ladder_box {
+namespace {
+
+struct PlainBest {
+  double best = 1e10;
+  double X1 = 0;
+  double Y1 = 0;
+  int32_t i = 0;
+  int32_t j = 0;
+  bool recursAfterHalf = false;  // the smallest residual is met again in rows 1001..2000
+};
+
+// The plain loop; steepOnly scans u >= v cbrt(b / a) alone and divides the residual by u u + v v.
+PlainBest PlainScan(double a, double b, double c, bool steepOnly) {
+  PlainBest o;
+  const double slope = std::cbrt(b / a);
+  for (int32_t i = 1; i <= 2000; ++i) {
+    for (int32_t j = 1; j <= 2000; ++j) {
+      const double u = i / 100.0;
+      const double v = j / 100.0;
+      if (steepOnly && !(u >= v * slope)) continue;
+      const double r = std::sqrt(u * u + v * v);
+      const double p = v * u;
+      const double q1 = p * a;
+      const double q2 = p * b;
+      const double q3 = u * a * u;
+      const double q4 = v * b * v;
+      const double q5 = u * a * r;
+      const double q6 = v * b * r;
+      const double s = q6 + q5;
+      const double t = s / c;
+      double residual = std::fabs(t - p);
+      if (steepOnly) residual = residual / (u * u + v * v);
+      if (residual == o.best && i > 1000 && o.i <= 1000) o.recursAfterHalf = true;
+      if (o.best > residual) {
+        o = PlainBest{residual, (q2 + q3) / t, (q1 + q4) / t, i, j, false};
+      }
+    }
+  }
+  return o;
+}
+
+uint64_t Bits(double x) { return std::bit_cast<uint64_t>(x); }
+
+void ExpectSame(const LadderScanBest& got, const PlainBest& want, const char* what) {
+  EXPECT_EQ(Bits(got.best), Bits(want.best)) << what << " residual " << got.best << " vs " << want.best;
+  EXPECT_EQ(Bits(got.X1), Bits(want.X1)) << what << " X1";
+  EXPECT_EQ(Bits(got.Y1), Bits(want.Y1)) << what << " Y1";
+  EXPECT_EQ(got.i, want.i) << what << " i";
+  EXPECT_EQ(got.j, want.j) << what << " j";
+}
+
+// SolveLadder from the plain loops: the first scan with the larger leg as h when it passes the
+// corner on the steep side, else the steep scan's legs as found when they pass it, else the
+// first scan. err = ((b - h) w + h a) / 2.
+struct PlainSolution {
+  double h, w, err;
+};
+
+PlainSolution PlainSolve(double a, double b, const PlainBest& grid, const PlainBest& steep) {
+  const double h = grid.Y1 > grid.X1 ? grid.Y1 : grid.X1;
+  const double w = grid.Y1 > grid.X1 ? grid.X1 : grid.Y1;
+  const PlainSolution first{h, w, ((b - h) * w + h * a) / 2.0};
+  const bool steepSide = grid.i / 100.0 >= grid.j / 100.0 * std::cbrt(b / a);
+  if (std::fabs(first.err) <= 2.0 && steepSide) return first;
+  const PlainSolution high{steep.X1, steep.Y1, ((b - steep.X1) * steep.Y1 + steep.X1 * a) / 2.0};
+  if (std::fabs(high.err) <= 2.0) return high;
+  return first;
+}
+
+void ExpectSameSolution(double a, double b, double c, const PlainBest& grid,
+                        const PlainBest& steep) {
+  const LadderSolution got = SolveLadder(a, b, c);
+  const PlainSolution want = PlainSolve(a, b, grid, steep);
+  EXPECT_EQ(Bits(got.h), Bits(want.h)) << "h " << got.h << " vs " << want.h;
+  EXPECT_EQ(Bits(got.w), Bits(want.w)) << "w " << got.w << " vs " << want.w;
+  EXPECT_EQ(Bits(got.err), Bits(want.err)) << "err " << got.err << " vs " << want.err;
+}
+
+// A slider's value at knob offset k of its 380-pixel track.
+double Slider(int k) { return std::fmax(k / 380.0 * 200.0, 1.0); }
+
+struct Input {
+  double a, b, c;
+};
+
+std::vector<Input> TableInputs() {
+  const double tangent = std::pow(std::pow(27.0, 2.0 / 3.0) + std::pow(8.0, 2.0 / 3.0), 1.5);
+  return {
+      {1, 1, 1},       {200, 200, 200}, {1, 200, 200},  {200, 1, 200},  {1, 1, 200},
+      {200, 200, 1},   {15, 12, 52},    {15, 12, 20},   {15, 12, 1},    {12, 15, 52},
+      {15, 15, 52},    {27, 8, tangent}, {27, 8, std::nextafter(tangent, 100.0)},
+      {Slider(17), Slider(225), Slider(317)},  // the first scan settles on the shallow placing
+      {Slider(105), Slider(105), Slider(325)},
+      {1e-70, 3, 5},   {2, 3, 1e70},    // outside the range of the quick test
+  };
+}
+
+std::vector<ScanSimd> SimdSets() {
+  std::vector<ScanSimd> sets;
+  for (ScanSimd s : {ScanSimd::Scalar, ScanSimd::Sse2, ScanSimd::Avx2, ScanSimd::Best})
+    if (ScanSimdAvailable(s)) sets.push_back(s);
+  return sets;
+}
+
+TEST(LadderScan, EveryInstructionSetMatchesThePlainLoopsOnTheTable) {
+  bool tieAcrossHalves = false;
+  for (const Input& in : TableInputs()) {
+    const PlainBest grid = PlainScan(in.a, in.b, in.c, false);
+    const PlainBest steep = PlainScan(in.a, in.b, in.c, true);
+    tieAcrossHalves = tieAcrossHalves || grid.recursAfterHalf || steep.recursAfterHalf;
+    {
+      SCOPED_TRACE(testing::Message() << in.a << " " << in.b << " " << in.c << " solution");
+      ExpectSameSolution(in.a, in.b, in.c, grid, steep);
+    }
+    for (ScanSimd simd : SimdSets()) {
+      SCOPED_TRACE(testing::Message() << in.a << " " << in.b << " " << in.c << " simd "
+                                      << int(simd));
+      ExpectSame(ScanLadderGrid(in.a, in.b, in.c, simd), grid, "grid");
+      ExpectSame(ScanLadderSteepSide(in.a, in.b, in.c, simd), steep, "steep");
+    }
+  }
+  // The table must hold a case where a later half of the rows ties the earlier one.
+  EXPECT_TRUE(tieAcrossHalves);
+}
+
+TEST(LadderScan, SeededRandomInputsMatchThePlainLoops) {
+  std::mt19937_64 random(20240611);
+  std::uniform_real_distribution<double> side(1.0, 200.0);
+  const std::vector<ScanSimd> sets = SimdSets();
+  for (int n = 0; n < 60; ++n) {
+    const double a = side(random), b = side(random), c = side(random);
+    const ScanSimd simd = sets[std::size_t(n) % sets.size()];
+    SCOPED_TRACE(testing::Message() << a << " " << b << " " << c << " simd " << int(simd));
+    const PlainBest grid = PlainScan(a, b, c, false);
+    const PlainBest steep = PlainScan(a, b, c, true);
+    ExpectSame(ScanLadderGrid(a, b, c, simd), grid, "grid");
+    ExpectSame(ScanLadderSteepSide(a, b, c, simd), steep, "steep");
+    ExpectSameSolution(a, b, c, grid, steep);
+  }
+}
+
+}  // namespace
+}  // namespace ladder_box

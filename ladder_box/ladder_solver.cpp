@@ -1,0 +1,47 @@
+// SolveLadder: the scan over all directions, and the steep-side scan when the first one misses
+// the corner or settles on the shallow placing.
+#include "ladder_solver.h"
+
+#include <cmath>
+
+#include "ladder_scan.h"
+
+namespace ladder_box {
+
+LadderSolution MakeLadderSolution(double a, double b, double h, double w) {
+  LadderSolution s;
+  s.h = h;
+  s.w = w;
+  s.O = {0.0, 0.0};
+  s.A = {a, 0.0};
+  s.F = {w, 0.0};
+  s.B = {0.0, b};
+  s.T = {0.0, h};
+  s.C = {a, b};
+  s.err = ((s.C.y - s.T.y) * s.F.x + (s.T.y - s.F.y) * s.C.x + (s.F.y - s.C.y) * s.T.x) / 2.0;
+  return s;
+}
+
+bool LadderIsImpossible(const LadderSolution& s) { return std::fabs(s.err) > 2.0; }
+
+LadderSolution SolveLadder(double a, double b, double c) {
+  // The whole grid; the larger leg becomes the height, equal legs stay as found.
+  const LadderScanBest first = ScanLadderGrid(a, b, c);
+  double h = first.X1;
+  double w = first.Y1;
+  if (first.Y1 > first.X1) {
+    h = first.Y1;
+    w = first.X1;
+  }
+  const LadderSolution plain = MakeLadderSolution(a, b, h, w);
+  const double slope = SteepSlope(a, b);
+  if (!LadderIsImpossible(plain) && OnSteepSide(first.i, first.j, slope)) return plain;
+
+  // The steep side alone, by the residual of the direction; the legs as found.
+  const LadderScanBest steep = ScanLadderSteepSide(a, b, c);
+  const LadderSolution high = MakeLadderSolution(a, b, steep.X1, steep.Y1);
+  if (!LadderIsImpossible(high)) return high;
+  return plain;
+}
+
+}  // namespace ladder_box
