@@ -1,85 +1,52 @@
-// Lines, rectangles, bars, circles and pixels on the drawing page.
-#include <cstdlib>
-
+// Lines, rectangle outlines and single pixels on the drawing page, with the current pen.
 #include "graphkit.h"
 #include "kit_state.h"
+#include "raster_line.h"
 #include "trace.h"
 
 namespace gk {
 
-namespace {
-void Put(uint8_t* page, int x, int y, int colour) {
-  if (x >= 0 && x < kPageWidth && y >= 0 && y < kPageHeight) page[y * kPageWidth + x] = uint8_t(colour);
-}
-
-void Line(uint8_t* page, int x1, int y1, int x2, int y2, int colour) {
-  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    Put(page, x1, y1, colour);
-    if (x1 == x2 && y1 == y2) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x1 += sx; }
-    if (e2 <= dx) { err += dx; y1 += sy; }
-  }
-}
-}  // namespace
-
+// The pen's line from (x1, y1) to (x2, y2); the current position moves to (x2, y2), drawn or not.
 void DrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   trace::Call("DrawLine", {x1, y1, x2, y2});
   KitState& k = Kit();
-  {
+  const uint16_t pattern = PenPattern(k.penStyle, k.penPattern);
+  if (pattern != 0) {
     PageWrite w;
-    if (k.penStyle != 6) Line(w.Page(), x1, y1, x2, y2, k.drawColor);
+    StrokeLine(w.Page(), x1, y1, x2, y2, uint8_t(k.drawColor), pattern, k.penThickness);
   }
   k.curX = x2;
   k.curY = y2;
 }
 
+// Four pen lines: (x1, y1) to (x2, y1) to (x2, y2) to (x1, y2) and back, each starting its pattern
+// afresh. With a thick pen the horizontal sides reach over the corners by the band's width, so
+// the outline is the outer box less the inner box and its corners are square. The current
+// position is left where it was.
 void DrawRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   trace::Call("DrawRect", {x1, y1, x2, y2});
   KitState& k = Kit();
+  const uint16_t pattern = PenPattern(k.penStyle, k.penPattern);
+  if (pattern == 0) return;
+  const PenBand band = BandOf(k.penThickness);
+  const int left = x1 <= x2 ? band.lo : band.hi;  // how far each horizontal side reaches outwards
+  const int right = x1 <= x2 ? band.hi : band.lo;
+  const uint8_t colour = uint8_t(k.drawColor);
+  const int t = k.penThickness;
   PageWrite w;
-  if (k.penStyle == 6) return;
-  Line(w.Page(), x1, y1, x2, y1, k.drawColor);
-  Line(w.Page(), x2, y1, x2, y2, k.drawColor);
-  Line(w.Page(), x2, y2, x1, y2, k.drawColor);
-  Line(w.Page(), x1, y2, x1, y1, k.drawColor);
+  uint8_t* page = w.Page();
+  StrokeLine(page, x1 + left, y1, x2 + right, y1, colour, pattern, t);
+  StrokeLine(page, x2, y1, x2, y2, colour, pattern, t);
+  StrokeLine(page, x2 + right, y2, x1 + left, y2, colour, pattern, t);
+  StrokeLine(page, x1, y2, x1, y1, colour, pattern, t);
 }
 
-void FillBar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  trace::Call("FillBar", {x1, y1, x2, y2});
-  KitState& k = Kit();
-  if (k.fillPattern == 9) return;
-  const int colour = k.fillPattern == 0 ? k.backColor : k.fillColor;
-  PageWrite w;
-  for (int y = std::min<int>(y1, y2); y <= std::max<int>(y1, y2); ++y)
-    for (int x = std::min<int>(x1, x2); x <= std::max<int>(x1, x2); ++x) Put(w.Page(), x, y, colour);
-}
-
-void DrawCircle(int16_t cx, int16_t cy, int16_t r) {
-  trace::Call("DrawCircle", {cx, cy, r});
-  KitState& k = Kit();
-  PageWrite w;
-  int x = r, y = 0, err = 1 - r;
-  while (x >= y) {
-    const int pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
-    for (auto& p : pts) Put(w.Page(), cx + p[0], cy + p[1], k.drawColor);
-    ++y;
-    if (err < 0) {
-      err += 2 * y + 1;
-    } else {
-      --x;
-      err += 2 * (y - x) + 1;
-    }
-  }
-}
-
+// One pixel in colour modulo 256, when it lies on the page; the draw colour is not touched.
 void PlotPixel(int16_t x, int16_t y, int colour) {
   trace::Call("PlotPixel", {x, y, colour});
+  if (x < 0 || x >= kPageWidth || y < 0 || y >= kPageHeight) return;
   PageWrite w;
-  Put(w.Page(), x, y, colour & 0xff);
+  w.Page()[y * kPageWidth + x] = uint8_t(colour & 0xff);
 }
 
 }  // namespace gk
