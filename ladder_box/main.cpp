@@ -1,0 +1,4 @@
+#include "graphkit/window.h"
+#include "ladder_box.h"
+
+int main() { return gk::RunInWindow(&RunLadderBox); }
