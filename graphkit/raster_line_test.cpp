@@ -153,6 +153,7 @@ int16_t RandomCoord(std::mt19937& rng, int pageSize) {
 }
 
 TEST_F(LineTest, SeededLinesMatchPlainBresenham) {
+  SelectDrawPage(1);  // a stray write past either edge of the page would land on page 0 or 2
   std::mt19937 rng(20240611);
   for (int n = 0; n < 1500; ++n) {
     const int16_t x1 = RandomCoord(rng, kPageWidth), y1 = RandomCoord(rng, kPageHeight);
@@ -161,8 +162,10 @@ TEST_F(LineTest, SeededLinesMatchPlainBresenham) {
     DrawLine(x1, y1, x2, y2);
     Image want = Blank();
     OracleLine(want, x1, y1, x2, y2, kWhite);
-    ASSERT_TRUE(SameImage(want, PageImage(0))) << "line " << n << ": " << x1 << "," << y1 << " " << x2 << "," << y2;
+    ASSERT_TRUE(SameImage(want, PageImage(1))) << "line " << n << ": " << x1 << "," << y1 << " " << x2 << "," << y2;
   }
+  EXPECT_TRUE(SameImage(Blank(), PageImage(0)));
+  EXPECT_TRUE(SameImage(Blank(), PageImage(2)));
 }
 
 TEST_F(LineTest, PatternStartsAtTheFirstEndWithBitFifteen) {
@@ -226,6 +229,7 @@ TEST_F(LineTest, WidestPenOverAWholeRowFillsThePage) {
 }
 
 TEST_F(LineTest, SeededStyledAndThickLinesMatchShiftedPlainLines) {
+  SelectDrawPage(1);
   std::mt19937 rng(77031);
   for (int n = 0; n < 600; ++n) {
     const int16_t x1 = RandomCoord(rng, kPageWidth), y1 = RandomCoord(rng, kPageHeight);
@@ -238,9 +242,11 @@ TEST_F(LineTest, SeededStyledAndThickLinesMatchShiftedPlainLines) {
     DrawLine(x1, y1, x2, y2);
     Image want = Blank();
     OracleThickLine(want, x1, y1, x2, y2, kWhite, PenPattern(style, user), thickness);
-    ASSERT_TRUE(SameImage(want, PageImage(0))) << "line " << n << ": " << x1 << "," << y1 << " " << x2 << ","
+    ASSERT_TRUE(SameImage(want, PageImage(1))) << "line " << n << ": " << x1 << "," << y1 << " " << x2 << ","
                                                << y2 << " style " << style << " thickness " << thickness;
   }
+  EXPECT_TRUE(SameImage(Blank(), PageImage(0)));
+  EXPECT_TRUE(SameImage(Blank(), PageImage(2)));
 }
 
 }  // namespace

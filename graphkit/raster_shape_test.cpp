@@ -125,6 +125,7 @@ void OracleCircle(Image& img, long cx, long cy, long r, uint8_t colour) {
 }
 
 TEST_F(ShapeTest, ThinCirclesAreTheMidpointCircle) {
+  SelectDrawPage(1);  // a stray write past either edge of the page would land on page 0 or 2
   std::mt19937 rng(4411);
   for (int n = 0; n < 400; ++n) {
     int16_t cx, cy, r;
@@ -141,8 +142,10 @@ TEST_F(ShapeTest, ThinCirclesAreTheMidpointCircle) {
     DrawCircle(cx, cy, r);
     Image want = Blank();
     OracleCircle(want, cx, cy, r, kWhite);
-    ASSERT_TRUE(SameImage(want, PageImage(0))) << "circle " << n << ": " << cx << "," << cy << " r " << r;
+    ASSERT_TRUE(SameImage(want, PageImage(1))) << "circle " << n << ": " << cx << "," << cy << " r " << r;
   }
+  EXPECT_TRUE(SameImage(Blank(), PageImage(0)));
+  EXPECT_TRUE(SameImage(Blank(), PageImage(2)));
 }
 
 TEST_F(ShapeTest, ThickRingsSpanTheirWidthAcrossTheRadius) {
