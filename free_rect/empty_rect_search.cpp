@@ -6,11 +6,9 @@ FreeRectState State;
 
 bool PointInRect(int32_t k, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   const Point2D p = State.Points2D[k];
-  if (p.x < left) return false;
-  if (p.x > right) return false;
-  if (p.y < top) return false;
-  if (p.y > bottom) return false;
-  return true;
+  // left <= x <= right as one unsigned comparison (left <= right), and the same for y: two
+  // tests rather than four branches, as this runs millions of times in a search.
+  return uint32_t(p.x - left) <= uint32_t(right - left) && uint32_t(p.y - top) <= uint32_t(bottom - top);
 }
 
 void SearchEmptyRect(int32_t k, int32_t left, int32_t top, int32_t right, int32_t bottom) {

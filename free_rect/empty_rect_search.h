@@ -44,7 +44,8 @@ struct FreeRectState {
 
 extern FreeRectState State;
 
-// True when point k of Points2D lies in the closed rectangle (all four bounds inclusive).
+// True when point k of Points2D lies in the closed rectangle (all four bounds inclusive);
+// the rectangle has left <= right and top <= bottom.
 bool PointInRect(int32_t k, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 // Enumerates, from point k on (1..PointCount + 1), every way of cutting the rectangle at the
