@@ -1,6 +1,11 @@
 #include "headless.h"
 
+#include <png.h>
+#include <zlib.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "kit_state.h"
 #include "palette.h"
@@ -13,26 +18,11 @@ bool HeadlessBackend::Open(std::string_view title, std::string& /*error*/) {
   return true;
 }
 
-void HeadlessBackend::Close() { glContext_.Destroy(); }
+void HeadlessBackend::Close() {}
 
-// The window's OpenGL context is an off-screen EGL context of its own, created at the first
-// SelectGLTarget(true) after opening and destroyed at close; a swap reads its picture into glFrame_.
-bool HeadlessBackend::MakeWindowGLCurrent() {
-  std::string error;
-  if (!glContext_.Create(error)) {
-    std::fprintf(stderr, "GraphKit: cannot create the window's OpenGL context: %s\n", error.c_str());
-    std::fflush(stderr);
-    return false;
-  }
-  return glContext_.MakeCurrent();
-}
-
-void HeadlessBackend::ReleaseWindowGL() { glContext_.Release(); }
-
-void HeadlessBackend::SwapWindowGL() {
-  glFrame_.resize(std::size_t(kPageWidth) * kPageHeight * 3);
-  glContext_.ReadRgb(glFrame_.data());
-}
+bool HeadlessBackend::MakeWindowGLCurrent() { return false; }
+void HeadlessBackend::ReleaseWindowGL() {}
+void HeadlessBackend::SwapWindowGL() {}
 
 std::vector<uint8_t> HeadlessBackend::ShownRgb() const {
   std::vector<uint8_t> rgb(std::size_t(kPageWidth) * kPageHeight * 3);
@@ -47,11 +37,69 @@ std::vector<uint8_t> HeadlessBackend::ShownRgb() const {
   return rgb;
 }
 
+namespace {
+// libpng reports errors through a callback that must not return; the message is kept and the
+// writer jumps back to the setjmp in WritePngRows.
+struct PngErrorSink {
+  char message[160] = {};
+};
+
+[[noreturn]] void PngFail(png_structp png, png_const_charp message) {
+  auto* sink = static_cast<PngErrorSink*>(png_get_error_ptr(png));
+  std::snprintf(sink->message, sizeof sink->message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void PngWarn(png_structp, png_const_charp) {}
+
+// Writes the whole image to an open file; false with sink->message set on a libpng error.
+// Only trivially destructible locals here, since a libpng error longjmps back into this frame.
+bool WritePngRows(std::FILE* file, const uint8_t* rgb, PngErrorSink* sink) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, sink, PngFail, PngWarn);
+  if (png == nullptr) {
+    std::snprintf(sink->message, sizeof sink->message, "cannot start libpng");
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    if (sink->message[0] == 0) std::snprintf(sink->message, sizeof sink->message, "libpng failed");
+    return false;
+  }
+  png_init_io(png, file);
+  // Fixed settings, no time or text chunks: the same pixels always give the same bytes.
+  png_set_compression_level(png, 6);
+  png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
+  png_set_IHDR(png, info, kPageWidth, kPageHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  for (int y = 0; y < kPageHeight; ++y)
+    png_write_row(png, rgb + std::size_t(y) * kPageWidth * 3);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+}  // namespace
+
 bool WriteRgbPng(const std::string& path, const std::vector<uint8_t>& rgb, std::string& error) {
-  (void)path;
-  (void)rgb;
-  error = "PNG writing is not built yet";
-  return false;
+  if (rgb.size() != std::size_t(kPageWidth) * kPageHeight * 3) {
+    error = "the picture is not 800 x 600 RGB";
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  PngErrorSink sink;
+  bool ok = WritePngRows(file, rgb.data(), &sink);
+  if (!ok) error = path + ": " + sink.message;
+  if (std::fclose(file) != 0 && ok) {
+    error = path + ": " + std::strerror(errno);
+    ok = false;
+  }
+  return ok;
 }
 
 }  // namespace gk

@@ -1,14 +1,62 @@
+// kitplay: runs a program's main routine on the headless backend from a script, writing a trace
+// of kit calls and PNG snapshots. Exit status: 0 ended normally, 2 unusable command line or
+// script, 3 timed out.
 #include <cstdio>
-#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "command_line.h"
+#include "player.h"
 #include "programs.h"
+#include "script.h"
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-    for (const kitplay::Program& p : kitplay::Programs())
+  using namespace kitplay;
+  Options options;
+  std::string error;
+  if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "kitplay: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  if (options.list) {
+    for (const Program& p : Programs())
       std::printf("%.*s%s\n", int(p.name.size()), p.name.data(), p.run ? "" : " (not built yet)");
     return 0;
   }
-  std::fprintf(stderr, "kitplay: the player is not built yet\n");
-  return 2;
+  const Program* program = FindProgram(options.program);
+  if (program == nullptr) {
+    std::fprintf(stderr, "kitplay: no program is called %s (kitplay --list names them)\n",
+                 options.program.c_str());
+    return 2;
+  }
+  if (program->run == nullptr) {
+    std::fprintf(stderr, "kitplay: %s is not built yet\n", options.program.c_str());
+    return 2;
+  }
+
+  std::string source;
+  if (!options.scriptPath.empty()) {
+    std::ifstream in(options.scriptPath, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      std::fprintf(stderr, "kitplay: cannot read the script %s\n", options.scriptPath.c_str());
+      return 2;
+    }
+    source = text.str();
+  }
+  const Script script = ParseScript(source);
+  if (script.errorLine != 0) {
+    std::fprintf(stderr, "kitplay: script line %d: %s\n", script.errorLine, script.error.c_str());
+    return 2;
+  }
+
+  RunSettings settings;
+  settings.tracePath = options.tracePath;
+  settings.traceInput = options.traceInput;
+  settings.outDir = options.outDir;
+  settings.timeoutSeconds = options.timeoutSeconds;
+  return RunScript(program->run, script.commands, settings);
 }

@@ -1,5 +1,7 @@
 #include "programs.h"
 
+#include "demo.h"
+
 #ifdef KITPLAY_HAS_FREE_RECT
 #include "free_rect/free_rect.h"
 #define FREE_RECT_RUN &RunFreeRect
@@ -52,6 +54,10 @@ const Program kPrograms[] = {
     {"surface_split", SURFACE_SPLIT_RUN}, {"pipes_gl", PIPES_GL_RUN},
     {"pipes_wire", PIPES_WIRE_RUN},
 };
+
+// Not one of the programs: a small routine that the player's own tests drive. Found by name,
+// never listed.
+const Program kDemo = {"kit_demo", &RunKitDemo};
 }  // namespace
 
 std::span<const Program> Programs() { return kPrograms; }
@@ -59,7 +65,7 @@ std::span<const Program> Programs() { return kPrograms; }
 const Program* FindProgram(std::string_view name) {
   for (const Program& p : kPrograms)
     if (p.name == name) return &p;
-  return nullptr;
+  return name == kDemo.name ? &kDemo : nullptr;
 }
 
 }  // namespace kitplay

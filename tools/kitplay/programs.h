@@ -11,6 +11,7 @@ struct Program {
 };
 
 std::span<const Program> Programs();
+// One of Programs(), or the player's own test routine `kit_demo`; null for any other name.
 const Program* FindProgram(std::string_view name);
 
 }  // namespace kitplay

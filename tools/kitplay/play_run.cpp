@@ -1,0 +1,115 @@
+#include "play_run.h"
+
+#include <png.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace kitplay {
+
+namespace {
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs argv with stdin from /dev/null, stdout dropped and stderr into errorsPath; the exit code,
+// or 128 + the signal that ended it, or -1 when it could not be started.
+int Spawn(const std::vector<std::string>& args, const std::string& errorsPath) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+}  // namespace
+
+PlayResult Play(std::string_view program, std::string_view script, bool traceInput,
+                double timeoutSeconds) {
+  namespace fs = std::filesystem;
+  PlayResult result;
+  std::string folder = (fs::temp_directory_path() / "kitplay-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    result.errors = "cannot make a temporary folder";
+    return result;
+  }
+  const std::string scriptPath = folder + "/script.txt";
+  const std::string tracePath = folder + "/trace.txt";
+  const std::string errorsPath = folder + "/errors.txt";
+  result.outDir = folder + "/out";
+  {
+    std::ofstream out(scriptPath, std::ios::binary);
+    out << script;
+  }
+  char timeout[32];
+  std::snprintf(timeout, sizeof timeout, "%.17g", timeoutSeconds);
+  std::vector<std::string> args = {KITPLAY_BINARY, std::string(program), "--script", scriptPath,
+                                   "--trace", tracePath, "--out", result.outDir, "--timeout", timeout};
+  if (traceInput) args.push_back("--trace-input");
+  result.exitCode = Spawn(args, errorsPath);
+  result.trace = ReadWhole(tracePath);
+  result.errors = ReadWhole(errorsPath);
+  std::error_code ec;
+  for (const std::string& p : {scriptPath, tracePath, errorsPath}) fs::remove(p, ec);
+  return result;
+}
+
+std::vector<uint8_t> ReadPngRgb(const std::string& path, int& width, int& height) {
+  width = 0;
+  height = 0;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return {};
+  }
+  width = int(image.width);
+  height = int(image.height);
+  return pixels;
+}
+
+std::vector<std::string> TraceLines(const std::string& trace) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < trace.size()) {
+    std::size_t end = trace.find('\n', start);
+    if (end == std::string::npos) end = trace.size();
+    std::string line = trace.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace kitplay

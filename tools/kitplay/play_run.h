@@ -1,0 +1,29 @@
+// For end-to-end tests: runs the kitplay binary on a program with a script and hands back what
+// it wrote.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kitplay {
+
+struct PlayResult {
+  int exitCode = -1;     // 128 + signal number when kitplay was killed by a signal
+  std::string trace;     // the whole trace file
+  std::string errors;    // what kitplay wrote on stderr
+  std::string outDir;    // where snapshots went (a fresh temporary folder per call)
+};
+
+// Runs the kitplay binary on PROGRAM with this script text. Standard input is empty and
+// standard output is dropped. The snapshots stay in outDir for the caller to read.
+PlayResult Play(std::string_view program, std::string_view script, bool traceInput = false,
+                double timeoutSeconds = 30);
+
+// Reads an RGB PNG (as kitplay writes them); empty on failure.
+std::vector<uint8_t> ReadPngRgb(const std::string& path, int& width, int& height);
+
+// Lines of a trace, without the line ends.
+std::vector<std::string> TraceLines(const std::string& trace);
+
+}  // namespace kitplay

@@ -1,0 +1,249 @@
+#include "player.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "graphkit/backend.h"
+#include "graphkit/headless.h"
+
+namespace kitplay {
+
+namespace {
+
+// Thrown from a backend hook to unwind the program's main routine: `end`, the end of the script,
+// or a command that cannot be carried out.
+struct StopRun {
+  int exitCode;
+  std::string message;  // empty for a normal end
+};
+
+// The script's walk through the program's run. Every method runs on the program's thread (the
+// hooks are called there), so nothing here needs a lock; `waitLine` is read by the watchdog.
+class Driver {
+ public:
+  Driver(const std::vector<Command>& script, std::string outDir)
+      : script_(script), outDir_(std::move(outDir)) {}
+
+  gk::HeadlessBackend backend;
+  std::atomic<int> waitLine{0};  // line of the sync command being waited on, 0 when none
+
+  // Acts on the commands before the first sync. False when one of them is `end`.
+  bool BeforeStart() {
+    while (next_ < script_.size() && !IsSync(script_[next_].op)) {
+      if (script_[next_].op == Op::End) return false;
+      Act(script_[next_]);
+      ++next_;
+    }
+    Arm();
+    return true;
+  }
+
+  void OnReading(gk::Reading reading, bool queueEmpty) {
+    if (readingPending_) ++readingsDone_;
+    readingPending_ = true;
+    Advance(reading == gk::Reading::WaitKeyPoll, queueEmpty);
+  }
+
+  void OnFrame() {
+    if (readingPending_) ++readingsDone_;
+    readingPending_ = false;
+    ++framesShown_;
+    Advance(false, false);
+  }
+
+ private:
+  // Sets the target of the sync command at next_, counted from now.
+  void Arm() {
+    if (next_ == script_.size()) {
+      waitLine = 0;
+      return;
+    }
+    const Command& c = script_[next_];
+    if (c.op == Op::Polls) target_ = readingsDone_ + uint64_t(c.numbers[0]);
+    if (c.op == Op::Frames) target_ = framesShown_ + uint64_t(c.numbers[0]);
+    waitLine = c.line;
+  }
+
+  // Runs commands from next_ until a sync command holds. `waitPoll`: this hook is a poll of
+  // WaitKey; `queueEmpty`: the queue was empty when the hook began.
+  void Advance(bool waitPoll, bool queueEmpty) {
+    bool pushed = false;
+    while (true) {
+      if (next_ == script_.size()) throw StopRun{0, {}};
+      const Command& c = script_[next_];
+      if (IsSync(c.op)) {
+        const bool idleNow = waitPoll && queueEmpty && !pushed;
+        if (!Satisfied(c, idleNow)) {
+          // Waiting for a key with nothing in the queue, the program can show no frame again,
+          // and only a frame would move the script on: the run could only end by the timeout.
+          if (c.op == Op::Frames && idleNow)
+            throw StopRun{3, "script line " + std::to_string(c.line) +
+                                 ": the program waits for a key, the queue is empty and the script "
+                                 "waits for a frame that can never come"};
+          return;
+        }
+        ++next_;
+        Arm();
+        continue;
+      }
+      if (c.op == Op::End) throw StopRun{0, {}};
+      if (c.op == Op::Key || c.op == Op::Text || c.op == Op::Close) pushed = true;
+      Act(c);
+      ++next_;
+      Arm();
+    }
+  }
+
+  bool Satisfied(const Command& c, bool idleNow) const {
+    switch (c.op) {
+      case Op::Idle: return idleNow;
+      case Op::Polls: return readingsDone_ >= target_;
+      case Op::Frames: return framesShown_ >= target_;
+      default: return true;
+    }
+  }
+
+  // Carries out one state command.
+  void Act(const Command& c) {
+    const std::vector<int64_t>& n = c.numbers;
+    switch (c.op) {
+      case Op::Clock:
+        backend.clockMs = uint32_t(n[0]);
+        break;
+      case Op::Key:
+        // A 0 followed by another number is one two-character key; anything else one character.
+        for (std::size_t i = 0; i < n.size(); ++i) {
+          if (n[i] == 0 && i + 1 < n.size()) {
+            gk::PushExtendedKey(uint8_t(n[i + 1]));
+            ++i;
+          } else {
+            gk::PushKey(uint8_t(n[i]));
+          }
+        }
+        break;
+      case Op::Text:
+        for (char ch : c.text) gk::PushKey(uint8_t(ch));
+        break;
+      case Op::Mouse:
+        gk::SetMouseState(int16_t(n[0]), int16_t(n[1]), int16_t(n[2]));
+        break;
+      case Op::Down:
+      case Op::Up:
+        for (int64_t vk : n) gk::SetKeyDown(int(vk), c.op == Op::Down);
+        break;
+      case Op::Close:
+        gk::PushExtendedKey(107);
+        break;
+      case Op::Snap:
+        Snap(c);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void Snap(const Command& c) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(outDir_) / c.text;
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::string error;
+    if (ec) {
+      error = path.parent_path().string() + ": " + ec.message();
+    } else if (gk::WriteRgbPng(path.string(), backend.ShownRgb(), error)) {
+      return;
+    }
+    throw StopRun{2, "script line " + std::to_string(c.line) + ": cannot write the snapshot: " + error};
+  }
+
+  const std::vector<Command>& script_;
+  const std::string outDir_;
+  std::size_t next_ = 0;
+  uint64_t target_ = 0;        // of the polls or frames command at next_
+  uint64_t readingsDone_ = 0;  // input readings the program has completed
+  bool readingPending_ = false;  // the last hook was a reading about to be made
+  uint64_t framesShown_ = 0;
+};
+
+// Ends the process with status 3 when the run is not over within the time given.
+class Watchdog {
+ public:
+  Watchdog(double seconds, std::FILE* trace, const std::atomic<int>& waitLine)
+      : thread_([this, seconds, trace, &waitLine] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          const auto limit = std::chrono::duration<double>(seconds);
+          if (done_.wait_for(lock, limit, [this] { return over_; })) return;
+          const int line = waitLine.load();
+          if (trace != nullptr) std::fflush(trace);
+          std::fflush(stdout);
+          if (line > 0)
+            std::fprintf(stderr, "kitplay: timed out after %g s; the script waits at line %d\n", seconds, line);
+          else
+            std::fprintf(stderr, "kitplay: timed out after %g s\n", seconds);
+          std::fflush(stderr);
+          std::_Exit(3);
+        }) {}
+
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      over_ = true;
+    }
+    done_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool over_ = false;
+  std::thread thread_;  // last: starts once the members above exist
+};
+
+}  // namespace
+
+int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettings& settings) {
+  std::FILE* trace = nullptr;
+  if (!settings.tracePath.empty()) {
+    trace = std::fopen(settings.tracePath.c_str(), "wb");
+    if (trace == nullptr) {
+      std::fprintf(stderr, "kitplay: cannot write the trace %s\n", settings.tracePath.c_str());
+      return 2;
+    }
+    std::setvbuf(trace, nullptr, _IOFBF, 1 << 20);
+  }
+  Driver driver(script, settings.outDir);
+  driver.backend.onReading = [&driver](gk::Reading r, bool queueEmpty) { driver.OnReading(r, queueEmpty); };
+  driver.backend.onFrame = [&driver] { driver.OnFrame(); };
+  gk::SetBackend(&driver.backend);
+
+  int status = 0;
+  {
+    Watchdog watchdog(settings.timeoutSeconds, trace, driver.waitLine);
+    try {
+      if (driver.BeforeStart()) {
+        gk::SetTrace(trace, settings.traceInput);
+        run();
+      }
+    } catch (const StopRun& stop) {
+      status = stop.exitCode;
+      if (!stop.message.empty()) std::fprintf(stderr, "kitplay: %s\n", stop.message.c_str());
+    }
+    gk::SetTrace(nullptr, false);
+  }
+  if (trace != nullptr && std::fclose(trace) != 0 && status == 0) {
+    std::fprintf(stderr, "kitplay: cannot write the trace %s\n", settings.tracePath.c_str());
+    status = 2;
+  }
+  std::fflush(stdout);
+  return status;
+}
+
+}  // namespace kitplay

@@ -1,0 +1,249 @@
+// End-to-end runs of the player on its test routine `kit_demo` (see demo.h for what it does).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "graphkit/palette.h"
+#include "tools/kitplay/play_run.h"
+
+namespace kitplay {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// What kit_demo's window shows, kept as palette indices: blue, with the pixels put on it.
+struct Screen {
+  std::vector<uint8_t> index = std::vector<uint8_t>(800 * 600, uint8_t(gk::kBlue));
+  void Put(int x, int y, int colour) { index[y * 800 + x] = uint8_t(colour); }
+  std::vector<uint8_t> Rgb() const {
+    std::vector<uint8_t> rgb;
+    for (uint8_t i : index) {
+      const gk::Rgb c = gk::kVgaPalette[i];
+      rgb.insert(rgb.end(), {c.r, c.g, c.b});
+    }
+    return rgb;
+  }
+};
+
+// Empty when the snapshot shows exactly `want`, else where it first differs.
+std::string CompareSnapshot(const std::string& path, const Screen& want) {
+  int w = 0, h = 0;
+  const std::vector<uint8_t> got = ReadPngRgb(path, w, h);
+  if (w != 800 || h != 600) return path + ": not an 800 x 600 picture";
+  const std::vector<uint8_t> expected = want.Rgb();
+  for (std::size_t i = 0; i < got.size(); ++i)
+    if (got[i] != expected[i]) {
+      const std::size_t pixel = i / 3;
+      return path + ": pixel (" + std::to_string(pixel % 800) + ", " + std::to_string(pixel / 800) +
+             ") differs";
+    }
+  return {};
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& line) {
+  return int(std::count(lines.begin(), lines.end(), line));
+}
+
+const std::string kOpening[] = {"OpenGraphWindow 3 6 \"kit_demo\"", "SeedRandomFromClock -> 0",
+                                "SetBackColor " + std::to_string(gk::kBlue), "ClearScreen"};
+
+const char kEveryCommand[] = R"(# seed, mouse and first key before the program starts
+clock 1234
+mouse 10 20 1
+key 65
+idle
+snap first.png
+mouse 30 40 2
+text "B\"C"   # three keys
+down 32
+frames 3
+up 32
+idle
+mouse 50 60 5
+key 0 72      # one extended key
+idle
+snap shots/second.png
+close
+idle
+snap never.png
+)";
+
+TEST(Player, EveryCommandDrivesTheProgram) {
+  const PlayResult r = Play("kit_demo", kEveryCommand, true);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.errors, "");
+
+  const std::string yellow = std::to_string(gk::kYellow);
+  auto key = [](int c, int x, int y, int b) {
+    return std::vector<std::string>{"WaitKey -> " + std::to_string(c),
+                                    "MouseX -> " + std::to_string(x),
+                                    "MouseY -> " + std::to_string(y),
+                                    "MouseButtons -> " + std::to_string(b),
+                                    "PlotPixel " + std::to_string(x) + " " + std::to_string(y) + " " +
+                                        std::to_string(c)};
+  };
+  std::vector<std::string> want = {"OpenGraphWindow 3 6 \"kit_demo\"", "SeedRandomFromClock -> 1234",
+                                   "SetBackColor " + std::to_string(gk::kBlue), "ClearScreen"};
+  auto add = [&want](const std::vector<std::string>& more) { want.insert(want.end(), more.begin(), more.end()); };
+  add(key(65, 10, 20, 1));
+  add({"GetAsyncKeyState 32 -> 0"});
+  add(key(66, 30, 40, 2));
+  for (int f = 0; f < 3; ++f)
+    add({"GetAsyncKeyState 32 -> -32768", "PlotPixel " + std::to_string(f) + " 0 " + yellow, "SelectShownPage 0"});
+  add({"GetAsyncKeyState 32 -> 0"});
+  add(key('"', 30, 40, 2));
+  add({"GetAsyncKeyState 32 -> 0"});
+  add(key('C', 30, 40, 2));
+  add({"GetAsyncKeyState 32 -> 0", "WaitKey -> 0"});
+  add(key(72, 50, 60, 5));
+  add({"GetAsyncKeyState 32 -> 0", "WaitKey -> 0", "WaitKey -> 107", "CloseGraphWindow"});
+  EXPECT_EQ(TraceLines(r.trace), want);
+
+  Screen first;
+  first.Put(10, 20, 65);
+  EXPECT_EQ(CompareSnapshot(r.outDir + "/first.png", first), "");
+  Screen second = first;
+  second.Put(30, 40, 67);  // B, then " and C on the same spot
+  for (int x = 0; x < 3; ++x) second.Put(x, 0, gk::kYellow);
+  second.Put(50, 60, 72);
+  EXPECT_EQ(CompareSnapshot(r.outDir + "/shots/second.png", second), "");
+  EXPECT_FALSE(fs::exists(r.outDir + "/never.png"));  // the program ended at the close box
+}
+
+TEST(Player, TheSameScriptGivesTheSameBytes) {
+  const PlayResult a = Play("kit_demo", kEveryCommand, true);
+  const PlayResult b = Play("kit_demo", kEveryCommand, true);
+  ASSERT_EQ(a.exitCode, 0) << a.errors;
+  ASSERT_EQ(b.exitCode, 0) << b.errors;
+  EXPECT_NE(a.outDir, b.outDir);
+  EXPECT_EQ(a.trace, b.trace);
+  for (const char* snap : {"/first.png", "/shots/second.png"}) {
+    const std::string bytes = Bytes(a.outDir + snap);
+    EXPECT_FALSE(bytes.empty()) << snap;
+    EXPECT_EQ(bytes, Bytes(b.outDir + snap)) << snap;
+  }
+}
+
+TEST(Player, AZeroAndTheNumberAfterItGoInAsOneKey) {
+  // 2 + 30 characters overflow the 31-character queue: the oldest key gives way whole.
+  const PlayResult r = Play("kit_demo", "key 0 72\ntext \"" + std::string(30, 'a') + "\"\nidle\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const std::vector<std::string> lines = TraceLines(r.trace);
+  EXPECT_EQ(Count(lines, "PlotPixel 0 0 97"), 30);
+  EXPECT_EQ(lines.size(), std::size(kOpening) + 30);
+}
+
+TEST(Player, InputReadingsAreTracedOnlyOnRequest) {
+  const PlayResult r = Play("kit_demo", "key 65\nidle\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  std::vector<std::string> want(std::begin(kOpening), std::end(kOpening));
+  want.push_back("PlotPixel 0 0 65");
+  EXPECT_EQ(TraceLines(r.trace), want);
+}
+
+// The demo makes four readings for a key before its held-key loop (WaitKey's poll, MouseX,
+// MouseY, MouseButtons) and then one key-down poll before each frame; `up` right after the sync
+// decides how many frames the loop shows.
+TEST(Player, PollsAndFramesHoldTheScriptForTheirCount) {
+  const struct {
+    const char* sync;
+    int frames;
+  } cases[] = {{"polls 1", 0}, {"polls 4", 0}, {"polls 5", 1}, {"polls 8", 4},
+               {"frames 1", 1}, {"frames 3", 3}, {"frames 7", 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sync);
+    const PlayResult r = Play("kit_demo", std::string("key 65\ndown 32\n") + c.sync + "\nup 32\nidle\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const std::vector<std::string> lines = TraceLines(r.trace);
+    EXPECT_EQ(Count(lines, "SelectShownPage 0"), c.frames);
+    EXPECT_EQ(Count(lines, "PlotPixel " + std::to_string(c.frames) + " 0 " + std::to_string(gk::kYellow)), 0);
+  }
+}
+
+TEST(Player, EndAndTheEndOfTheScriptStopTheRunAtOnce) {
+  const struct {
+    const char* script;
+    std::size_t traceLines;  // the opening, then one line per key drawn
+  } cases[] = {
+      {"end\nkey 65\nidle\n", 0},                     // before the program starts
+      {"", 4},                                        // at the first reading
+      {"key 65\n", 4},                                // likewise: no sync to let the key in
+      {"key 65\nidle\n", 5},
+      {"key 65\nidle\nend\nkey 66\nidle\nsnap late.png\n", 5},
+      {"key 65 66\nidle\nend\nsnap late.png\n", 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const PlayResult r = Play("kit_demo", c.script);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const std::vector<std::string> lines = TraceLines(r.trace);
+    ASSERT_EQ(lines.size(), c.traceLines);
+    if (c.traceLines > 0) {
+      EXPECT_EQ(lines[0], kOpening[0]);
+    }
+    EXPECT_EQ(Count(lines, "CloseGraphWindow"), 0);
+    EXPECT_FALSE(fs::exists(r.outDir + "/late.png"));
+  }
+}
+
+TEST(Player, AProgramThatEndsByItselfEndsTheRun) {
+  const PlayResult r = Play("kit_demo", "key 27\nframes 5\nkey 65\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const std::vector<std::string> lines = TraceLines(r.trace);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "CloseGraphWindow");
+  EXPECT_EQ(lines.size(), std::size(kOpening) + 1);
+}
+
+TEST(Player, UnusableScriptsAndProgramsGiveStatusTwo) {
+  const struct {
+    const char* program;
+    const char* script;
+    const char* says;
+  } cases[] = {
+      {"kit_demo", "key 65\nidle\nmouse 1 2\n", "kitplay: script line 3: "},
+      {"kit_demo", "# fine\nsnap ../out.png\n", "kitplay: script line 2: "},
+      {"kit_demo", "key 65\nidle\nsnap a.png\nsnap a.png/b.png\n", "kitplay: script line 4: cannot write"},
+      {"no_such_program", "", "no_such_program"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const PlayResult r = Play(c.program, c.script);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+  }
+}
+
+TEST(Player, ASyncThatNeverComesTimesOutWithStatusThree) {
+  // After 'w' the demo spins on KeyWaiting, showing no frame and never waiting for a key.
+  const PlayResult r = Play("kit_demo", "key 119\nframes 1\nsnap never.png\n", false, 1);
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_NE(r.errors.find("timed out"), std::string::npos) << r.errors;
+  EXPECT_NE(r.errors.find("line 2"), std::string::npos) << r.errors;
+  // The trace so far is written out before the exit.
+  const std::vector<std::string> lines = TraceLines(r.trace);
+  EXPECT_EQ(lines, std::vector<std::string>(std::begin(kOpening), std::end(kOpening)));
+  EXPECT_FALSE(fs::exists(r.outDir + "/never.png"));
+}
+
+TEST(Player, WaitingForAFrameWhileTheProgramWaitsForAKeyStopsAtOnce) {
+  // Nothing can move this run on; the player says so instead of waiting for the timeout.
+  const PlayResult r = Play("kit_demo", "key 65\nidle\nframes 1\n", false, 20);
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_NE(r.errors.find("script line 3"), std::string::npos) << r.errors;
+  EXPECT_NE(r.errors.find("can never come"), std::string::npos) << r.errors;
+  EXPECT_EQ(r.errors.find("timed out"), std::string::npos) << r.errors;
+  EXPECT_EQ(TraceLines(r.trace).size(), std::size(kOpening) + 1);
+}
+
+}  // namespace
+}  // namespace kitplay

@@ -1,0 +1,179 @@
+#include "script.h"
+
+#include <optional>
+
+namespace kitplay {
+
+namespace {
+
+struct Token {
+  bool quoted = false;
+  std::string text;  // quoted: the characters with escapes resolved
+};
+
+struct CommandName {
+  std::string_view name;
+  Op op;
+};
+
+constexpr CommandName kNames[] = {
+    {"clock", Op::Clock}, {"key", Op::Key},     {"text", Op::Text},   {"mouse", Op::Mouse},
+    {"down", Op::Down},   {"up", Op::Up},       {"close", Op::Close}, {"snap", Op::Snap},
+    {"idle", Op::Idle},   {"polls", Op::Polls}, {"frames", Op::Frames}, {"end", Op::End},
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Splits one line into words and double-quoted strings up to a `#` outside quotes.
+// Quoted strings know the escapes \" and \\ only. Empty optional with `error` set when the line
+// cannot be split.
+std::optional<std::vector<Token>> Tokenize(std::string_view line, std::string& error) {
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (true) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (i == line.size() || line[i] == '#') return tokens;
+    Token t;
+    if (line[i] == '"') {
+      t.quoted = true;
+      ++i;
+      while (true) {
+        if (i == line.size()) {
+          error = "the string has no closing quote";
+          return std::nullopt;
+        }
+        const char c = line[i++];
+        if (c == '"') break;
+        if (c == '\\') {
+          if (i == line.size() || (line[i] != '"' && line[i] != '\\')) {
+            error = "only \\\" and \\\\ may follow a backslash in a string";
+            return std::nullopt;
+          }
+          t.text += line[i++];
+        } else {
+          t.text += c;
+        }
+      }
+      if (i < line.size() && !IsBlank(line[i]) && line[i] != '#') {
+        error = "a space must follow the closing quote";
+        return std::nullopt;
+      }
+    } else {
+      while (i < line.size() && !IsBlank(line[i]) && line[i] != '#') t.text += line[i++];
+    }
+    tokens.push_back(std::move(t));
+  }
+}
+
+// A decimal integer: an optional minus sign and at most 18 digits, nothing else.
+std::optional<int64_t> Decimal(const Token& t) {
+  if (t.quoted) return std::nullopt;
+  std::string_view s = t.text;
+  const bool negative = !s.empty() && s[0] == '-';
+  if (negative) s.remove_prefix(1);
+  if (s.empty() || s.size() > 18) return std::nullopt;
+  int64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return negative ? -v : v;
+}
+
+// Reads every argument as a number in lo..hi into `out`; false when one is not.
+bool Numbers(const std::vector<Token>& args, int64_t lo, int64_t hi, std::vector<int64_t>& out) {
+  for (const Token& t : args) {
+    const std::optional<int64_t> v = Decimal(t);
+    if (!v || *v < lo || *v > hi) return false;
+    out.push_back(*v);
+  }
+  return true;
+}
+
+// Fills `cmd` from its arguments; an empty string when they fit, else what is wrong.
+std::string Arguments(Command& cmd, std::string_view name, const std::vector<Token>& args) {
+  const std::string n(name);
+  switch (cmd.op) {
+    case Op::Clock:
+      if (args.size() != 1 || !Numbers(args, 0, 4294967295LL, cmd.numbers))
+        return "clock needs one number of milliseconds, 0..4294967295";
+      return {};
+    case Op::Key:
+    case Op::Down:
+    case Op::Up:
+      if (args.empty() || !Numbers(args, 0, 255, cmd.numbers)) return n + " needs numbers 0..255";
+      return {};
+    case Op::Text:
+      if (args.size() != 1 || !args[0].quoted) return "text needs one string in double quotes";
+      cmd.text = args[0].text;
+      return {};
+    case Op::Mouse: {
+      if (args.size() != 3) return "mouse needs X Y BUTTONS";
+      const std::vector<Token> xy(args.begin(), args.begin() + 2);
+      if (!Numbers(xy, -32768, 32767, cmd.numbers)) return "mouse X and Y must be -32768..32767";
+      if (!Numbers({args[2]}, 0, 31, cmd.numbers)) return "mouse BUTTONS must be 0..31";
+      return {};
+    }
+    case Op::Snap: {
+      if (args.size() != 1 || args[0].text.empty()) return "snap needs one file name";
+      const std::string& f = args[0].text;
+      if (f.front() == '/') return "snap needs a file name under the output folder, not an absolute one";
+      if (f.find("..") != std::string::npos) return "snap file names may not contain \"..\"";
+      if (f.back() == '/') return "snap needs a file name, not a folder";
+      cmd.text = f;
+      return {};
+    }
+    case Op::Polls:
+    case Op::Frames:
+      if (args.size() != 1 || !Numbers(args, 1, 1000000000, cmd.numbers))
+        return n + " needs one count, 1..1000000000";
+      return {};
+    case Op::Close:
+    case Op::Idle:
+    case Op::End:
+      if (!args.empty()) return n + " takes no arguments";
+      return {};
+  }
+  return "unknown command";
+}
+
+}  // namespace
+
+bool IsSync(Op op) { return op == Op::Idle || op == Op::Polls || op == Op::Frames; }
+
+Script ParseScript(std::string_view source) {
+  Script script;
+  int lineNumber = 0;
+  while (!source.empty() || lineNumber == 0) {
+    ++lineNumber;
+    const std::size_t end = source.find('\n');
+    const std::string_view line = source.substr(0, end);
+    source = end == std::string_view::npos ? std::string_view() : source.substr(end + 1);
+
+    std::string error;
+    const std::optional<std::vector<Token>> tokens = Tokenize(line, error);
+    if (tokens && !tokens->empty()) {
+      const Token& head = tokens->front();
+      const CommandName* found = nullptr;
+      for (const CommandName& c : kNames)
+        if (!head.quoted && c.name == head.text) found = &c;
+      if (found == nullptr) {
+        error = "unknown command \"" + head.text + "\"";
+      } else {
+        Command cmd;
+        cmd.op = found->op;
+        cmd.line = lineNumber;
+        error = Arguments(cmd, found->name, std::vector<Token>(tokens->begin() + 1, tokens->end()));
+        if (error.empty()) script.commands.push_back(std::move(cmd));
+      }
+    }
+    if (!error.empty()) {
+      script.errorLine = lineNumber;
+      script.error = std::move(error);
+      return script;
+    }
+  }
+  return script;
+}
+
+}  // namespace kitplay

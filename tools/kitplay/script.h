@@ -1,0 +1,32 @@
+// The player's script: one command a line, parsed up front into a list that the runner walks.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kitplay {
+
+enum class Op { Clock, Key, Text, Mouse, Down, Up, Close, Snap, Idle, Polls, Frames, End };
+
+struct Command {
+  Op op = Op::End;
+  int line = 0;                  // 1-based line of the script it came from
+  std::vector<int64_t> numbers;  // clock, key, mouse, down, up, polls, frames
+  std::string text;              // the characters of `text`; the file name of `snap`
+};
+
+struct Script {
+  std::vector<Command> commands;
+  int errorLine = 0;  // 0 when the whole script is usable
+  std::string error;  // what is wrong with errorLine
+};
+
+// True for the commands that hold the script until the program has done something.
+bool IsSync(Op op);
+
+// Parses a whole script. Stops at the first unusable line: errorLine and error say which and why,
+// and commands then holds the lines before it.
+Script ParseScript(std::string_view source);
+
+}  // namespace kitplay
