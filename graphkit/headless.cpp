@@ -18,11 +18,26 @@ bool HeadlessBackend::Open(std::string_view title, std::string& /*error*/) {
   return true;
 }
 
-void HeadlessBackend::Close() {}
+void HeadlessBackend::Close() { glContext_.Destroy(); }
 
-bool HeadlessBackend::MakeWindowGLCurrent() { return false; }
-void HeadlessBackend::ReleaseWindowGL() {}
-void HeadlessBackend::SwapWindowGL() {}
+// The window's OpenGL context is an off-screen EGL context of its own, created at the first
+// SelectGLTarget(true) after opening and destroyed at close; a swap reads its picture into glFrame_.
+bool HeadlessBackend::MakeWindowGLCurrent() {
+  std::string error;
+  if (!glContext_.Create(error)) {
+    std::fprintf(stderr, "GraphKit: cannot create the window's OpenGL context: %s\n", error.c_str());
+    std::fflush(stderr);
+    return false;
+  }
+  return glContext_.MakeCurrent();
+}
+
+void HeadlessBackend::ReleaseWindowGL() { glContext_.Release(); }
+
+void HeadlessBackend::SwapWindowGL() {
+  glFrame_.resize(std::size_t(kPageWidth) * kPageHeight * 3);
+  glContext_.ReadRgb(glFrame_.data());
+}
 
 std::vector<uint8_t> HeadlessBackend::ShownRgb() const {
   std::vector<uint8_t> rgb(std::size_t(kPageWidth) * kPageHeight * 3);
