@@ -1,0 +1,4 @@
+#include "graphkit/window.h"
+#include "point_pairs.h"
+
+int main() { return gk::RunInWindow(&RunPointPairs); }
