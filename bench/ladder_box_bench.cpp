@@ -1,0 +1,106 @@
+// The ladder grid scans: fast (vector kernels on two cores) against plain loops, each timed on
+// the same 1,000 seeded inputs in 1..200; counters give the median and the 99th percentile of
+// one call in milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "ladder_box/ladder_scan.h"
+#include "ladder_box/ladder_solver.h"
+
+namespace {
+
+constexpr int kInputs = 1000;
+
+struct Input {
+  double a, b, c;
+};
+
+const std::vector<Input>& Inputs() {
+  static const std::vector<Input> inputs = [] {
+    std::mt19937_64 random(424242);
+    std::uniform_real_distribution<double> side(1.0, 200.0);
+    std::vector<Input> v(kInputs);
+    for (Input& in : v) in = {side(random), side(random), side(random)};
+    return v;
+  }();
+  return inputs;
+}
+
+// The plain loop over the whole grid (steepOnly: the steep side, residual over u u + v v).
+double PlainScan(double a, double b, double c, bool steepOnly) {
+  double best = 1e10, X1 = 0, Y1 = 0;
+  const double slope = std::cbrt(b / a);
+  for (int32_t i = 1; i <= 2000; ++i) {
+    for (int32_t j = 1; j <= 2000; ++j) {
+      const double u = i / 100.0;
+      const double v = j / 100.0;
+      if (steepOnly && !(u >= v * slope)) continue;
+      const double r = std::sqrt(u * u + v * v);
+      const double p = v * u;
+      const double q1 = p * a, q2 = p * b, q3 = u * a * u, q4 = v * b * v, q5 = u * a * r,
+                   q6 = v * b * r;
+      const double s = q6 + q5;
+      const double t = s / c;
+      double residual = std::fabs(t - p);
+      if (steepOnly) residual = residual / (u * u + v * v);
+      if (best > residual) {
+        best = residual;
+        X1 = (q2 + q3) / t;
+        Y1 = (q1 + q4) / t;
+      }
+    }
+  }
+  return X1 + Y1;
+}
+
+template <class Call>
+void TimeEach(benchmark::State& state, Call call) {
+  std::vector<double> ms;
+  ms.reserve(kInputs);
+  for (auto _ : state) {
+    ms.clear();
+    for (const Input& in : Inputs()) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(call(in));
+      const auto stop = std::chrono::steady_clock::now();
+      ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+    }
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+  state.counters["inputs"] = double(ms.size());
+}
+
+void BM_FastGridScan(benchmark::State& state) {
+  TimeEach(state, [](const Input& in) { return ladder_box::ScanLadderGrid(in.a, in.b, in.c).X1; });
+}
+void BM_FastSteepScan(benchmark::State& state) {
+  TimeEach(state,
+           [](const Input& in) { return ladder_box::ScanLadderSteepSide(in.a, in.b, in.c).X1; });
+}
+void BM_SolveLadder(benchmark::State& state) {
+  TimeEach(state, [](const Input& in) { return ladder_box::SolveLadder(in.a, in.b, in.c).h; });
+}
+void BM_PlainGridScan(benchmark::State& state) {
+  TimeEach(state, [](const Input& in) { return PlainScan(in.a, in.b, in.c, false); });
+}
+void BM_PlainSteepScan(benchmark::State& state) {
+  TimeEach(state, [](const Input& in) { return PlainScan(in.a, in.b, in.c, true); });
+}
+
+BENCHMARK(BM_FastGridScan)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastSteepScan)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveLadder)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainGridScan)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSteepScan)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
