@@ -14,12 +14,15 @@ namespace {
 constexpr double kKitLow = -32768;
 constexpr double kKitHigh = 32767;
 
+// degrees * pi / 180, in that order.
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
+// The point `along` of the way from `from` by (dx, dy).
 ScreenPoint PointAlong(const ScreenPoint& from, double dx, double dy, double along) {
   return ScreenPoint{from.x + along * dx, from.y + along * dy};
 }
 
+// value held within [low, high].
 double Clamp(double value, double low, double high) {
   if (value < low) return low;
   if (value > high) return high;
