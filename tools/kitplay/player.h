@@ -14,10 +14,19 @@ struct RunSettings {
   double timeoutSeconds = 60;
 };
 
-// Runs `run` under `script` and returns the player's exit status: 0 when the program ended by
-// itself or the script ended the run, 2 when the script cannot be carried out (a snapshot that
-// cannot be written, a trace that cannot be opened), 3 when the time ran out first or the script
-// waits for a frame that can never come. Messages go to stderr. Call at most once per process.
+// Runs `run` under `script`. The commands before the first sync act before `run` starts (an
+// `end` among them ends the run before it starts). From then on the script moves on inside the
+// backend's hooks, on the program's thread: before each input reading and after each shown
+// frame, state commands act at once and a sync command holds until the program has done what
+// it names; `idle` holds until a poll of WaitKey with the queue empty, `polls N` counts readings
+// made after the hook that reached it, `frames N` frames shown after it. `end`, or the script
+// running out, ends the run at once; a script that has no sync runs out at the program's first
+// reading or frame, so the trace still shows the program's start.
+// Returns the player's exit status: 0 when the program ended by itself or the script ended the
+// run, 2 when the script cannot be carried out (a snapshot that cannot be written, a trace that
+// cannot be opened), 3 when the time ran out first, or at once when the script waits for a frame
+// while the program waits for a key with nothing queued. Messages go to stderr. Call at most once
+// per process.
 int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettings& settings);
 
 }  // namespace kitplay
