@@ -1,0 +1,62 @@
+// The real window on SDL2. A thread of the kit's own makes every SDL call except those on the
+// window's OpenGL context: it creates the window, pumps events into the kit's input and repaints
+// from the shown page. The program thread meets it only in Open and Close, and on a mutex held
+// for at most one repaint when it takes the window for OpenGL.
+//
+// The pages reach the screen through an SDL renderer (OpenGL where offered) that lives on the
+// window thread for the window's whole life. The program's OpenGL context is a second context
+// on the same window, made current on the program thread; while it is the target the window
+// thread neither converts nor presents, so the two never draw at the same time.
+#pragma once
+#include <SDL2/SDL_video.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "backend.h"
+#include "window_input.h"
+#include "window_screen.h"
+
+namespace gk {
+
+class WindowBackend final : public Backend {
+ public:
+  bool Open(std::string_view title, std::string& error) override;
+  void Close() override;
+  uint32_t ClockMs() override;
+  void PausePoll() override;
+  bool MakeWindowGLCurrent() override;
+  void ReleaseWindowGL() override;
+  void SwapWindowGL() override;
+
+ private:
+  enum class Start { Pending, Ready, Failed };
+
+  void ThreadMain(std::string title);
+  bool CreateWindow(const std::string& title, std::string& error);
+  void EventLoop();
+  void DestroyWindow();
+  void DropGLContext();
+
+  std::thread thread_;
+  std::mutex startMutex_;
+  std::condition_variable startChanged_;
+  Start start_ = Start::Pending;
+  std::string startError_;
+  std::atomic<bool> quit_{false};
+
+  SDL_Window* window_ = nullptr;  // written by the window thread before Open returns
+  WindowScreen screen_;
+  WindowInput input_;
+  int frameMs_ = 16;              // shortest time between two repaints: one display refresh
+
+  std::mutex presentMutex_;       // held by the window thread while it repaints
+  bool glOwned_ = false;          // the program's context owns the window (under presentMutex_)
+  SDL_GLContext glContext_ = nullptr;  // program thread only
+};
+
+}  // namespace gk

@@ -1,0 +1,28 @@
+// What a key of the real window means to the kit: the character it types, the PC extended
+// code of a key without one, and the Windows virtual-key code that GetAsyncKeyState reads.
+#pragma once
+#include <SDL2/SDL_keyboard.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace gk {
+
+// The character a key press gives by itself (Enter 13, Esc 27, Backspace 8, Tab 9, Space 32,
+// Ctrl with a letter 1..26), or -1 when the key types nothing or its character arrives as text.
+int KeyCharacter(const SDL_Keysym& key);
+
+// The PC BIOS extended code of a key without a character (arrows, Home, End, Page Up/Down,
+// Insert, Delete, F1-F10, and the keypad's navigation keys while Num Lock is off), or -1.
+int ExtendedKeyCode(const SDL_Keysym& key);
+
+// The virtual-key code of the key as the held-key poll names it, or -1 for a key it does not
+// know. Letters go by the layout's letter (so Shift and Caps Lock do not matter), digits and
+// the other keys by their position.
+int VirtualKey(const SDL_Keysym& key);
+
+// Decodes UTF-8 text into Latin-1 characters, skipping characters beyond 255 and malformed
+// bytes. Writes at most `capacity` characters to out and returns how many it wrote.
+std::size_t Latin1FromUtf8(const char* text, uint8_t* out, std::size_t capacity);
+
+}  // namespace gk

@@ -1,0 +1,69 @@
+#include "window_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace gk {
+namespace {
+
+std::string EncodeUtf8(uint32_t cp) {
+  std::string s;
+  if (cp < 0x80) {
+    s += char(cp);
+  } else if (cp < 0x800) {
+    s += char(0xc0 | (cp >> 6));
+    s += char(0x80 | (cp & 0x3f));
+  } else if (cp < 0x10000) {
+    s += char(0xe0 | (cp >> 12));
+    s += char(0x80 | ((cp >> 6) & 0x3f));
+    s += char(0x80 | (cp & 0x3f));
+  } else {
+    s += char(0xf0 | (cp >> 18));
+    s += char(0x80 | ((cp >> 12) & 0x3f));
+    s += char(0x80 | ((cp >> 6) & 0x3f));
+    s += char(0x80 | (cp & 0x3f));
+  }
+  return s;
+}
+
+std::vector<int> Decode(const std::string& s, std::size_t capacity = 64) {
+  std::vector<uint8_t> out(capacity + 1, 0xee);
+  const std::size_t n = Latin1FromUtf8(s.c_str(), out.data(), capacity);
+  EXPECT_EQ(out[capacity], 0xee) << "wrote past the capacity";
+  return std::vector<int>(out.begin(), out.begin() + std::ptrdiff_t(n));
+}
+
+TEST(Latin1FromUtf8, EveryCodePointBetweenTwoLettersKeepsOnlyLatin1) {
+  for (uint32_t cp = 1; cp <= 0x10ffff; ++cp) {
+    const std::vector<int> got = Decode("a" + EncodeUtf8(cp) + "z");
+    const std::vector<int> want = cp <= 0xff ? std::vector<int>{'a', int(cp), 'z'} : std::vector<int>{'a', 'z'};
+    ASSERT_EQ(got, want) << "code point " << cp;
+  }
+}
+
+TEST(Latin1FromUtf8, MalformedBytesAreSkippedAndDecodingResumes) {
+  struct Case {
+    const char* text;
+    std::vector<int> want;
+  };
+  const Case cases[] = {
+      {"\xc3", {}},                           // lead at the end
+      {"\xc3(", {'('}},                       // lead without its continuation
+      {"\xa9x", {'x'}},                       // a lone continuation byte
+      {"\xc1\x81y", {'y'}},                   // overlong form of 'A'
+      {"\xe0\x80\x80z", {'z'}},               // overlong form of NUL
+      {"\xe2\x82q", {'q'}},                   // three-byte sequence cut short
+      {"\xff\xfe\xc3\xa9", {0xe9}},           // bytes that never start a sequence
+      {"\xf0\x9f\x98\x80!", {'!'}},           // beyond Latin-1
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.text), c.want) << "text " << c.text;
+}
+
+TEST(Latin1FromUtf8, StopsAtTheCapacity) {
+  EXPECT_EQ(Decode("\xc3\xa9\xc3\xa8xyz", 3), (std::vector<int>{0xe9, 0xe8, 'x'}));
+}
+
+}  // namespace
+}  // namespace gk

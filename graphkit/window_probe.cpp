@@ -1,0 +1,166 @@
+// A test-only program on the real window: opens it with the title given as its argument, then
+// obeys one command a line from standard input and answers one line on standard output.
+//   draw                 draws the shared test picture                     -> drawn
+//   keys N               reads N characters with WaitKey                   -> c1 c2 ... cN
+//   drain                takes every character waiting, without waiting     -> c1 c2 ... (may be empty)
+//   held VK...           polls GetAsyncKeyState for each key               -> 1 or 0 per key
+//   mouse                                                                  -> x y buttons
+//   gl R G B FILE        one OpenGL frame on the window: clear to R G B, a triangle, the back
+//                        buffer read before the swap into FILE (PPM), then the swap
+//                                                                          -> depth BITS
+//   page                 back to the page target                           -> page
+//   busy                 flips two full pages of alternating colours, drawn in strips, until
+//                        a key waits                                        -> frames N key K
+//   idle-cpu             WaitKey, timing the process's own CPU use          -> cpu PERCENT wall MS key K
+//   close                CloseGraphWindow                                   -> closed
+//   quit                 ends the program (the window closes if open)
+#include <GL/gl.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "graphkit.h"
+#include "window.h"
+#include "window_test_picture.h"
+
+namespace {
+
+std::string gTitle = "GraphKit probe";
+
+void Reply(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+bool WritePpm(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  std::fprintf(f, "P6\n%d %d\n255\n", w, h);
+  const bool ok = std::fwrite(rgb.data(), 1, rgb.size(), f) == rgb.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+std::string GlFrame(std::istringstream& args) {
+  int r = 0, g = 0, b = 0;
+  std::string path;
+  args >> r >> g >> b >> path;
+  gk::SelectGLTarget(true);
+  GLint depthBits = 0;
+  glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+  glViewport(0, 0, 800, 600);
+  glClearColor(float(r) / 255.0f, float(g) / 255.0f, float(b) / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glBegin(GL_TRIANGLES);
+  glColor3ub(GLubyte(255 - r), GLubyte(255 - g), GLubyte(255 - b));
+  glVertex3f(-0.5f, -0.5f, 0.0f);
+  glVertex3f(0.5f, -0.5f, 0.0f);
+  glVertex3f(0.0f, 0.5f, 0.0f);
+  glEnd();
+  std::vector<uint8_t> bottomUp(800 * 600 * 3), rgb(800 * 600 * 3);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  for (int y = 0; y < 600; ++y)
+    std::copy_n(bottomUp.begin() + (599 - y) * 2400, 2400, rgb.begin() + y * 2400);
+  if (!WritePpm(path, 800, 600, rgb)) return "error cannot write " + path;
+  gk::SetRedrawMode(2);
+  return "depth " + std::to_string(depthBits);
+}
+
+std::string Busy() {
+  int frames = 0, shown = 0;
+  while (!gk::KeyWaiting()) {
+    const int page = 1 - shown;
+    gk::SelectDrawPage(page);
+    gk::SetFillMode(1, frames % 2 == 0 ? gk::kLightRed : gk::kLightBlue);
+    for (int16_t y = 0; y < 600; y += 20) gk::FillBar(0, y, 799, int16_t(y + 19));
+    gk::SelectShownPage(page);
+    shown = page;
+    ++frames;
+  }
+  return "frames " + std::to_string(frames) + " key " + std::to_string(gk::WaitKey());
+}
+
+std::string IdleCpu() {
+  const auto start = std::chrono::steady_clock::now();
+  const double cpu0 = CpuSeconds();
+  const int key = gk::WaitKey();
+  const double cpu = CpuSeconds() - cpu0;
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  char line[96];
+  std::snprintf(line, sizeof line, "cpu %.2f wall %.0f key %d", 100.0 * cpu / wall, wall * 1000, key);
+  return line;
+}
+
+void ProbeMain() {
+  int16_t driver = 3, mode = 6;
+  gk::OpenGraphWindow(driver, mode, gTitle);
+  Reply("open");
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    std::istringstream args(line);
+    std::string command;
+    args >> command;
+    if (command == "draw") {
+      gk::DrawProbePicture();
+      Reply("drawn");
+    } else if (command == "keys") {
+      int n = 0;
+      args >> n;
+      std::string out;
+      for (int i = 0; i < n; ++i) out += (i ? " " : "") + std::to_string(gk::WaitKey());
+      Reply(out);
+    } else if (command == "drain") {
+      std::string out;
+      while (gk::KeyWaiting()) out += (out.empty() ? "" : " ") + std::to_string(gk::WaitKey());
+      Reply(out);
+    } else if (command == "held") {
+      std::string out;
+      for (int vk = 0; args >> vk;) out += std::string(out.empty() ? "" : " ") + (gk::GetAsyncKeyState(vk) < 0 ? "1" : "0");
+      Reply(out);
+    } else if (command == "mouse") {
+      Reply(std::to_string(gk::MouseX()) + " " + std::to_string(gk::MouseY()) + " " +
+            std::to_string(gk::MouseButtons()));
+    } else if (command == "gl") {
+      Reply(GlFrame(args));
+    } else if (command == "page") {
+      gk::SelectGLTarget(false);
+      Reply("page");
+    } else if (command == "busy") {
+      Reply(Busy());
+    } else if (command == "idle-cpu") {
+      Reply(IdleCpu());
+    } else if (command == "close") {
+      gk::CloseGraphWindow();
+      Reply("closed");
+    } else if (command == "quit") {
+      return;
+    } else {
+      Reply("error unknown command " + command);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) gTitle = argv[1];
+  return gk::RunInWindow(&ProbeMain);
+}
