@@ -1,7 +1,8 @@
-// The two grid scans: the columns' values, the steep-side extent of each row, the rows split
-// between two cores, the halves merged, and the winner's legs.
+// The two grid scans: the columns' values, the steep-side extent of each row, the rows shared
+// between two cores in chunks, the chunks merged in row order, and the winner's legs.
 #include "ladder_scan.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "ladder_scan_rows.h"
@@ -62,12 +63,17 @@ RowRangeBest Merge(const RowRangeBest& earlier, const RowRangeBest& later) {
   return later.best < earlier.best ? later : earlier;
 }
 
+// The rows go in chunks to whichever thread is free; each chunk keeps its own best, and the
+// chunks are merged in row order afterwards.
+constexpr int32_t kChunkRows = 50;
+constexpr int32_t kChunkCount = kGridSize / kChunkRows;
+
 struct ScanJob {
   const GridColumns* col;
   const int32_t* steepCount;  // null for the first scan
   ScanSimd simd;
-  int32_t splitRow;           // part 0 takes rows 1..splitRow, part 1 the rest
-  RowRangeBest part[2];
+  std::atomic<int32_t> nextChunk;
+  RowRangeBest chunk[kChunkCount];
 };
 
 RowRangeBest RunKernel(const ScanJob& job, int32_t iFirst, int32_t iLast) {
@@ -90,15 +96,20 @@ RowRangeBest RunKernel(const ScanJob& job, int32_t iFirst, int32_t iLast) {
   }
 }
 
-void RunPart(void* context, int part) {
+void RunChunks(void* context, int) {
   ScanJob& job = *static_cast<ScanJob*>(context);
-  job.part[part] = part == 0 ? RunKernel(job, 1, job.splitRow)
-                             : RunKernel(job, job.splitRow + 1, kGridSize);
+  for (int32_t k = job.nextChunk.fetch_add(1, std::memory_order_relaxed); k < kChunkCount;
+       k = job.nextChunk.fetch_add(1, std::memory_order_relaxed)) {
+    job.chunk[k] = RunKernel(job, k * kChunkRows + 1, (k + 1) * kChunkRows);
+  }
 }
 
 RowRangeBest RunSplit(ScanJob& job) {
-  RunOnTwoCores(&RunPart, &job);
-  return Merge(job.part[0], job.part[1]);
+  job.nextChunk.store(0, std::memory_order_relaxed);
+  RunOnTwoCores(&RunChunks, &job);
+  RowRangeBest best = job.chunk[0];
+  for (int32_t k = 1; k < kChunkCount; ++k) best = Merge(best, job.chunk[k]);
+  return best;
 }
 
 }  // namespace
@@ -115,7 +126,7 @@ bool ScanSimdAvailable(ScanSimd simd) {
 LadderScanBest ScanLadderGrid(double a, double b, double c, ScanSimd simd) {
   GridColumns col;
   FillColumns(col, a, b, c);
-  ScanJob job{&col, nullptr, Resolve(simd), kGridSize / 2, {}};
+  ScanJob job{&col, nullptr, Resolve(simd), {}, {}};
   return Legs(col, RunSplit(job));
 }
 
@@ -134,18 +145,12 @@ LadderScanBest ScanLadderSteepSide(double a, double b, double c, ScanSimd simd) 
   // The steep points of a row are a prefix of its columns (v * slope grows with j), and the
   // prefix grows with the row (u grows with i).
   int32_t steepCount[kGridSize];
-  int64_t total = 0;
   int32_t columns = 0;
   for (int32_t i = 1; i <= kGridSize; ++i) {
     while (columns < kGridSize && OnSteepSide(i, columns + 1, slope)) ++columns;
     steepCount[i - 1] = columns;
-    total += columns;
   }
-  // Split where the rows before hold about half of the points.
-  int32_t splitRow = 0;
-  for (int64_t before = 0; splitRow < kGridSize && 2 * (before + steepCount[splitRow]) <= total;)
-    before += steepCount[splitRow++];
-  ScanJob job{&col, steepCount, Resolve(simd), splitRow, {}};
+  ScanJob job{&col, steepCount, Resolve(simd), {}, {}};
   return Legs(col, RunSplit(job));
 }
 

@@ -18,6 +18,7 @@ struct Avx2Lanes {
   static Vec Mul(Vec x, Vec y) { return _mm256_mul_pd(x, y); }
   static Vec Div(Vec x, Vec y) { return _mm256_div_pd(x, y); }
   static Vec Sqrt(Vec x) { return _mm256_sqrt_pd(x); }
+  static Vec RoughSqrt(Vec x) { return _mm256_cvtps_pd(_mm_sqrt_ps(_mm256_cvtpd_ps(x))); }
   static Vec Abs(Vec x) { return _mm256_andnot_pd(_mm256_set1_pd(-0.0), x); }
   static int LessMask(Vec x, Vec y) { return _mm256_movemask_pd(_mm256_cmp_pd(x, y, _CMP_LT_OQ)); }
 };

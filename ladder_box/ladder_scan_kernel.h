@@ -1,26 +1,28 @@
 // The row kernels of the two grid scans, written once over a lane type S so that the scalar,
 // SSE2 and AVX2 builds do the same IEEE operations in the same order as the plain loops:
 //   S::kLanes, S::Vec, S::Set(x), S::Load(p) (p aligned), S::Store(p, x), S::Add, S::Sub,
-//   S::Mul, S::Div, S::Sqrt, S::Abs, S::LessMask(x, y) (bit k set when lane k has x < y).
+//   S::Mul, S::Div, S::Sqrt, S::Abs, S::LessMask(x, y) (bit k set when lane k has x < y), and
+//   S::RoughSqrt(x) (the square root taken in single precision, correctly rounded there).
 // Included by the files that instantiate it, each with a lane type of its own file, so a file
 // built for a wider instruction set shares no inline code with the rest.
 //
-// Quick test. Dividing is the slow step, so when col.quick holds, a set of lanes first gets
-// t' = s * (1 / c) in place of t = s / c, and the exact residuals are worked out only when some
-// lane could beat the best. t' is within 3 units in the last place of s / c and t within half
-// of one, so |t - p| >= |t' - p| (1 - 2^-53) - 2^-50 t'. A lane is passed over when
-// |t' - p| >= best (1 + 2^-48) + 2^-48 t' (second scan: best n (1 + 2^-48) + 2^-48 t'), which,
-// with the rounding of that bound, leaves |t - p| >= best (second scan: >= best n, with room for
-// the rounding of |t - p| and of the division by n): such a lane cannot replace the best. The
-// margins hold while every value stays normal, which col.quick ensures (inputs in
-// 2^-200..2^200).
+// Quick test. The square root and the division are the slow steps, so when col.quick holds, a
+// set of lanes is first tried with r' = the single-precision square root of n = u u + v v and
+// t' = (v b r' + u a r') * (1 / c); the exact r, t and residuals are worked out only when some
+// lane could beat the best. r' is within 1.6 * 2^-24 of r relatively and the rest adds a few
+// units in the last place, so |t - t'| <= 1.62 * 2^-24 t'. A lane is passed over when
+// |t' - p| >= best (1 + 2^-48) + 2^-21 t' (second scan: best n (1 + 2^-48) + 2^-21 t'); with
+// the rounding of that bound this leaves |t - p| >= best (second scan: >= best n, with room for
+// the rounding of |t - p| and of the division by n), so such a lane cannot replace the best.
+// The margins hold while every value stays normal, which col.quick ensures (inputs in
+// 2^-200..2^200; n lies in 2e-4..800 whatever the inputs).
 #pragma once
 #include "ladder_scan_rows.h"
 
 namespace ladder_box {
 
 inline constexpr double kQuickWiden = 1.0 + 0x1p-48;
-inline constexpr double kQuickSlack = 0x1p-48;
+inline constexpr double kQuickSlack = 0x1p-21;
 
 // The lanes of a set in mask (lane k at column j0 + k) that beat best, in column order, as the
 // plain loop would meet them: a later lane must beat the best that an earlier lane left.
@@ -52,17 +54,19 @@ RowRangeBest ScanGridRowsWith(const GridColumns& col, int32_t iFirst, int32_t iL
     Vec best = S::Set(out.best);
     Vec wideBest = S::Set(out.best * kQuickWiden);
     for (int32_t k = 0; k < kGridSize; k += S::kLanes) {
-      const Vec r = S::Sqrt(S::Add(uu, S::Load(col.vv + k)));
+      const Vec n = S::Add(uu, S::Load(col.vv + k));
+      const Vec vb = S::Load(col.vb + k);
       const Vec p = S::Mul(S::Load(col.v + k), vu);
-      const Vec q5 = S::Mul(ua, r);
-      const Vec q6 = S::Mul(S::Load(col.vb + k), r);
-      const Vec s = S::Add(q6, q5);
       if constexpr (kQuick) {
-        const Vec tq = S::Abs(S::Mul(s, inverseC));
+        const Vec rq = S::RoughSqrt(n);
+        const Vec tq = S::Abs(S::Mul(S::Add(S::Mul(vb, rq), S::Mul(ua, rq)), inverseC));
         const Vec bound = S::Add(wideBest, S::Mul(tq, slack));
         if (S::LessMask(S::Abs(S::Sub(tq, p)), bound) == 0) continue;
       }
-      const Vec t = S::Div(s, c);
+      const Vec r = S::Sqrt(n);
+      const Vec q5 = S::Mul(ua, r);
+      const Vec q6 = S::Mul(vb, r);
+      const Vec t = S::Div(S::Add(q6, q5), c);
       const Vec d = S::Abs(S::Sub(t, p));
       const int mask = S::LessMask(d, best);
       if (mask != 0) {
@@ -97,17 +101,18 @@ RowRangeBest ScanSteepRowsWith(const GridColumns& col, const int32_t* steepCount
     Vec best = S::Set(out.best);
     for (int32_t k = 0; k < columns; k += S::kLanes) {
       const Vec n = S::Add(uu, S::Load(col.vv + k));
-      const Vec r = S::Sqrt(n);
+      const Vec vb = S::Load(col.vb + k);
       const Vec p = S::Mul(S::Load(col.v + k), vu);
-      const Vec q5 = S::Mul(ua, r);
-      const Vec q6 = S::Mul(S::Load(col.vb + k), r);
-      const Vec s = S::Add(q6, q5);
       if constexpr (kQuick) {
-        const Vec tq = S::Abs(S::Mul(s, inverseC));
+        const Vec rq = S::RoughSqrt(n);
+        const Vec tq = S::Abs(S::Mul(S::Add(S::Mul(vb, rq), S::Mul(ua, rq)), inverseC));
         const Vec bound = S::Add(S::Mul(S::Mul(best, n), widen), S::Mul(tq, slack));
         if (S::LessMask(S::Abs(S::Sub(tq, p)), bound) == 0) continue;
       }
-      const Vec t = S::Div(s, c);
+      const Vec r = S::Sqrt(n);
+      const Vec q5 = S::Mul(ua, r);
+      const Vec q6 = S::Mul(vb, r);
+      const Vec t = S::Div(S::Add(q6, q5), c);
       const Vec e = S::Div(S::Abs(S::Sub(t, p)), n);
       int mask = S::LessMask(e, best);
       if (columns - k < S::kLanes) mask &= (1 << (columns - k)) - 1;

@@ -17,6 +17,7 @@ struct ScalarLanes {
   static Vec Mul(Vec x, Vec y) { return x * y; }
   static Vec Div(Vec x, Vec y) { return x / y; }
   static Vec Sqrt(Vec x) { return std::sqrt(x); }
+  static Vec RoughSqrt(Vec x) { return double(std::sqrt(float(x))); }
   static Vec Abs(Vec x) { return std::fabs(x); }
   static int LessMask(Vec x, Vec y) { return x < y ? 1 : 0; }
 };

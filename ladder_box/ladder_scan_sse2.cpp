@@ -17,6 +17,7 @@ struct Sse2Lanes {
   static Vec Mul(Vec x, Vec y) { return _mm_mul_pd(x, y); }
   static Vec Div(Vec x, Vec y) { return _mm_div_pd(x, y); }
   static Vec Sqrt(Vec x) { return _mm_sqrt_pd(x); }
+  static Vec RoughSqrt(Vec x) { return _mm_cvtps_pd(_mm_sqrt_ps(_mm_cvtpd_ps(x))); }
   static Vec Abs(Vec x) { return _mm_andnot_pd(_mm_set1_pd(-0.0), x); }
   static int LessMask(Vec x, Vec y) { return _mm_movemask_pd(_mm_cmplt_pd(x, y)); }
 };

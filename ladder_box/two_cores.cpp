@@ -1,4 +1,5 @@
-// The helper thread of RunOnTwoCores: waits for a job, runs its part 1, reports it done.
+// The helper thread of RunOnTwoCores: waits for a job, claims it unless the caller has already
+// withdrawn it, runs its part 1 and reports it done.
 #include "two_cores.h"
 
 #include <condition_variable>
@@ -12,14 +13,15 @@ namespace {
 
 struct Helper {
   std::mutex callers;  // one job at a time
-  std::mutex m;
+  std::mutex m;        // guards everything below
   std::condition_variable cv;
   void (*job)(void*, int) = nullptr;
   void* context = nullptr;
-  uint64_t posted = 0;    // jobs handed over
-  uint64_t finished = 0;  // jobs whose part 1 has returned
+  uint64_t posted = 0;    // ticket of the last job offered
+  uint64_t taken = 0;     // ticket of the last job claimed by the helper or withdrawn
+  uint64_t finished = 0;  // ticket of the last job whose part 1 has returned
   bool stop = false;
-  std::thread thread;
+  std::thread thread;     // last: starts once the fields above exist
 
   Helper() : thread([this] { Loop(); }) {}
 
@@ -33,18 +35,18 @@ struct Helper {
   }
 
   void Loop() {
-    uint64_t seen = 0;
     std::unique_lock<std::mutex> lock(m);
     for (;;) {
-      cv.wait(lock, [&] { return stop || posted != seen; });
-      if (posted == seen) return;  // stopping with nothing left to run
-      seen = posted;
+      cv.wait(lock, [&] { return stop || taken != posted; });
+      if (taken == posted) return;  // stopping with nothing offered
+      taken = posted;
+      const uint64_t ticket = taken;
       void (*run)(void*, int) = job;
       void* runContext = context;
       lock.unlock();
       run(runContext, 1);
       lock.lock();
-      finished = seen;
+      finished = ticket;
       cv.notify_all();
     }
   }
@@ -70,6 +72,10 @@ void RunOnTwoCores(void (*job)(void* context, int part), void* context) {
   h.cv.notify_all();
   job(context, 0);
   std::unique_lock<std::mutex> lock(h.m);
+  if (h.taken != ticket) {
+    h.taken = ticket;  // never begun: withdrawn
+    return;
+  }
   h.cv.wait(lock, [&] { return h.finished == ticket; });
 }
 
