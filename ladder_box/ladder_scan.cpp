@@ -22,8 +22,10 @@ ScanSimd Resolve(ScanSimd simd) {
 #endif
 }
 
+// True when x lies where the kernels' quick test keeps its margins.
 bool InQuickRange(double x) { return x >= 0x1p-200 && x <= 0x1p200; }
 
+// The inputs and the per-column values v, v v and v b of one scan.
 void FillColumns(GridColumns& col, double a, double b, double c) {
   col.a = a;
   col.b = b;
@@ -76,6 +78,7 @@ struct ScanJob {
   RowRangeBest chunk[kChunkCount];
 };
 
+// The best point of rows iFirst..iLast, by the job's scan and instruction set.
 RowRangeBest RunKernel(const ScanJob& job, int32_t iFirst, int32_t iLast) {
   const GridColumns& col = *job.col;
   if (job.steepCount == nullptr) {
@@ -96,6 +99,7 @@ RowRangeBest RunKernel(const ScanJob& job, int32_t iFirst, int32_t iLast) {
   }
 }
 
+// Takes chunks until none is left, storing each chunk's best in its place.
 void RunChunks(void* context, int) {
   ScanJob& job = *static_cast<ScanJob*>(context);
   for (int32_t k = job.nextChunk.fetch_add(1, std::memory_order_relaxed); k < kChunkCount;
@@ -104,6 +108,7 @@ void RunChunks(void* context, int) {
   }
 }
 
+// The best point of the whole grid: chunks on both cores, then merged in row order.
 RowRangeBest RunSplit(ScanJob& job) {
   job.nextChunk.store(0, std::memory_order_relaxed);
   RunOnTwoCores(&RunChunks, &job);
