@@ -15,11 +15,14 @@ namespace gk {
 namespace {
 
 // ---- the shared display ----
+//
+// Initialized at the first Create and never terminated: eglTerminate unloads Mesa's driver, which
+// loses the driver's once-per-load executable-memory heap (a leak report under LeakSanitizer on
+// every run), and bringing the display up again costs several milliseconds per window.
 
 std::mutex gDisplayMutex;
 EGLDisplay gDisplay = EGL_NO_DISPLAY;
 EGLConfig gConfig = nullptr;
-int gDisplayUsers = 0;
 
 // True when the space-separated list holds the name as a whole word.
 bool HasName(const char* list, const char* name) {
@@ -60,11 +63,11 @@ EGLConfig ChooseConfig(EGLDisplay display, EGLint depth) {
   return nullptr;
 }
 
-// Initializes the surfaceless display for one more user (the first user initializes it);
-// false with a reason when the platform is missing.
-bool AcquireDisplay(EGLDisplay& display, EGLConfig& config, std::string& error) {
+// The surfaceless display and its config, initialized on the first call; false with a reason
+// when the platform is missing (a later call tries again).
+bool InitDisplay(EGLDisplay& display, EGLConfig& config, std::string& error) {
   std::lock_guard<std::mutex> lock(gDisplayMutex);
-  if (gDisplayUsers == 0) {
+  if (gDisplay == EGL_NO_DISPLAY) {
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!HasName(clientExtensions, "EGL_MESA_platform_surfaceless")) {
       error = "EGL offers no surfaceless platform (EGL_MESA_platform_surfaceless)";
@@ -97,19 +100,9 @@ bool AcquireDisplay(EGLDisplay& display, EGLConfig& config, std::string& error) 
     gDisplay = d;
     gConfig = c;
   }
-  ++gDisplayUsers;
   display = gDisplay;
   config = gConfig;
   return true;
-}
-
-// One user less; the last one terminates the display.
-void ReleaseDisplay() {
-  std::lock_guard<std::mutex> lock(gDisplayMutex);
-  if (--gDisplayUsers > 0) return;
-  eglTerminate(gDisplay);
-  gDisplay = EGL_NO_DISPLAY;
-  gConfig = nullptr;
 }
 
 EGLDisplay SharedDisplay() {
@@ -166,10 +159,9 @@ bool EglContext::Create(std::string& error) {
   if (context_ != nullptr) return true;
   EGLDisplay display;
   EGLConfig config;
-  if (!AcquireDisplay(display, config, error)) return false;
+  if (!InitDisplay(display, config, error)) return false;
   if (!eglBindAPI(EGL_OPENGL_API)) {
     error = EglErrorText("eglBindAPI(EGL_OPENGL_API)");
-    ReleaseDisplay();
     return false;
   }
   const EGLint attributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
@@ -177,13 +169,11 @@ bool EglContext::Create(std::string& error) {
   EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, attributes);
   if (context == EGL_NO_CONTEXT) {
     error = EglErrorText("eglCreateContext");
-    ReleaseDisplay();
     return false;
   }
   if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
     error = EglErrorText("eglMakeCurrent");
     eglDestroyContext(display, context);
-    ReleaseDisplay();
     return false;
   }
   context_ = context;
@@ -252,7 +242,6 @@ void EglContext::Destroy() {
   eglDestroyContext(SharedDisplay(), context_);
   context_ = nullptr;
   depthBits_ = 0;
-  ReleaseDisplay();
 }
 
 void EglContext::ReadRgb(uint8_t* rgb) const {

@@ -1,8 +1,8 @@
 // An off-screen OpenGL context on Mesa's surfaceless EGL platform: no display server is needed.
 // It is a compatibility-profile context (so OpenGL 1.1 and GLU immediate mode work) drawing into
 // a framebuffer object of 800 x 600 pixels with RGBA 8-8-8-8 colour and a 32-bit depth buffer
-// where the driver offers one, else a 24-bit one. All contexts share one EGL display, which is
-// initialized with the first context and terminated with the last.
+// where the driver offers one, else a 24-bit one. All contexts share one EGL display, initialized
+// with the first context and kept for the rest of the process.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -30,7 +30,8 @@ class EglContext {
   bool MakeCurrent();
   // Releases the context from the calling thread when it is current there.
   void Release();
-  // Releases and destroys the context; nothing happens when it does not exist.
+  // Releases and destroys the context (the display stays); nothing happens when it does not
+  // exist.
   void Destroy();
 
   // Bits of the framebuffer's depth buffer (32 or 24); 0 before Create.
