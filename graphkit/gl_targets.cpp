@@ -41,8 +41,10 @@ void PageGLMakeCurrent() { EnsureCurrent(); }
 void PageGLRelease() { gPageContext.Release(); }
 
 // Reads the context's frame and writes it over the drawing page, each pixel as its nearest
-// palette entry.
+// palette entry. Until a program has selected the page context nothing can have been drawn in
+// it, and SetRedrawMode(2) is a plain repaint that leaves the page as the kit's drawing made it.
 void PageGLCopyToDrawPage() {
+  if (!gPageContext.Exists()) return;
   EnsureCurrent();
   gPageContext.ReadRgb(gFrame);
   PageWrite write;

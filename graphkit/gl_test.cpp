@@ -197,10 +197,17 @@ TEST_F(GLTarget, PageFrameArrivesAsNearestPaletteIndices) {
   for (int i = 0; i < kWidth * kHeight; ++i) ASSERT_EQ(other[i], kBlack) << "page 0 changed";
 }
 
-// Without any SelectGLTarget, OpenGL drawn once the first frame is shown reaches the drawing page:
-// the page context is the target from the opening on.
-TEST_F(GLTarget, PageContextIsTheTargetAfterOpening) {
+// Before the page context is selected, SetRedrawMode(2) only repaints: the page keeps what the
+// kit drew. Once it is selected, each SetRedrawMode(2) copies the OpenGL frame over the page.
+TEST_F(GLTarget, PageFrameIsCopiedOnlyOnceThePageContextIsSelected) {
+  SetFillMode(1, kYellow);
+  FillBar(0, 0, kWidth - 1, kHeight - 1);
   SetRedrawMode(2);
+  SetRedrawMode(2);
+  EXPECT_EQ(PageData(0)[0], kYellow);
+  EXPECT_EQ(PageData(0)[kWidth * kHeight - 1], kYellow);
+
+  SelectGLTarget(false);
   glClearColor(1.0f, 0.5f, 0.25f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   SetRedrawMode(2);
@@ -208,7 +215,7 @@ TEST_F(GLTarget, PageContextIsTheTargetAfterOpening) {
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
   const int expected = BruteNearest(int(clear[0] * 255.0f + 0.5f), int(clear[1] * 255.0f + 0.5f),
                                     int(clear[2] * 255.0f + 0.5f));
-  ASSERT_NE(expected, kBlack);
+  ASSERT_NE(expected, kYellow);
   EXPECT_EQ(PageData(0)[0], expected);
   EXPECT_EQ(PageData(0)[kWidth * kHeight - 1], expected);
 }
