@@ -1,11 +1,14 @@
 #include "window_backend.h"
 
+#define EGL_NO_X11  // keep the X11 headers and their macros out of this file
 #include <EGL/egl.h>
 #include <SDL2/SDL.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "window_x11.h"
 
 namespace gk {
 
@@ -195,8 +198,10 @@ bool WindowBackend::CreateWindow(const std::string& title, std::string& error) {
   screen_.Refresh();
   screen_.Present();
   SDL_ShowWindow(window_);  // returns once the window is mapped
-  SDL_RaiseWindow(window_);
-  SDL_SetWindowInputFocus(window_);
+  SDL_RaiseWindow(window_);  // a window manager decides on the focus from this request
+  // With no window manager, or one that already shows the window, the focus is taken here;
+  // a window not yet viewable cannot take it.
+  if (WindowViewable(window_)) SDL_SetWindowInputFocus(window_);
   screen_.Present();
   return true;
 }
