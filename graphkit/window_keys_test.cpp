@@ -38,7 +38,8 @@ std::vector<int> Decode(const std::string& s, std::size_t capacity = 64) {
 TEST(Latin1FromUtf8, EveryCodePointBetweenTwoLettersKeepsOnlyLatin1) {
   for (uint32_t cp = 1; cp <= 0x10ffff; ++cp) {
     const std::vector<int> got = Decode("a" + EncodeUtf8(cp) + "z");
-    const std::vector<int> want = cp <= 0xff ? std::vector<int>{'a', int(cp), 'z'} : std::vector<int>{'a', 'z'};
+    const std::vector<int> want =
+        cp <= 0xff ? std::vector<int>{'a', int(cp), 'z'} : std::vector<int>{'a', 'z'};
     ASSERT_EQ(got, want) << "code point " << cp;
   }
 }

@@ -41,7 +41,8 @@ void Reply(const std::string& line) {
 double CpuSeconds() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 bool WritePpm(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb) {
@@ -133,7 +134,8 @@ void ProbeMain() {
       Reply(out);
     } else if (command == "held") {
       std::string out;
-      for (int vk = 0; args >> vk;) out += std::string(out.empty() ? "" : " ") + (gk::GetAsyncKeyState(vk) < 0 ? "1" : "0");
+      for (int vk = 0; args >> vk;)
+        out += std::string(out.empty() ? "" : " ") + (gk::GetAsyncKeyState(vk) < 0 ? "1" : "0");
       Reply(out);
     } else if (command == "mouse") {
       Reply(std::to_string(gk::MouseX()) + " " + std::to_string(gk::MouseY()) + " " +

@@ -259,8 +259,11 @@ TEST_F(WindowTest, OpenGLFramesSwapOnTheWindowThenPagesShowAgain) {
   ASSERT_EQ(frame.width, 800);
   // The frame read back holds the clear colour in a corner and the triangle in the middle.
   const std::size_t corner = 0, middle = (300 * 800 + 400) * 3;
-  EXPECT_EQ(std::vector<int>(frame.rgb.begin() + corner, frame.rgb.begin() + corner + 3), (std::vector<int>{255, 0, 0}));
-  EXPECT_EQ(std::vector<int>(frame.rgb.begin() + middle, frame.rgb.begin() + middle + 3), (std::vector<int>{0, 255, 255}));
+  auto pixel = [&](std::size_t at) {
+    return std::vector<int>(frame.rgb.begin() + std::ptrdiff_t(at), frame.rgb.begin() + std::ptrdiff_t(at + 3));
+  };
+  EXPECT_EQ(pixel(corner), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ(pixel(middle), (std::vector<int>{0, 255, 255}));
   EXPECT_EQ(ShowsWithin(frame.rgb), "") << "the swapped frame is on the screen";
 
   ASSERT_EQ(Ask("gl 0 0 255 " + second), "depth " + std::to_string(depth));
@@ -313,7 +316,8 @@ TEST_F(WindowTest, AProgramWaitingForAKeyUsesAlmostNoCpu) {
 // An X display number with no server behind it.
 std::string UnusedDisplay() {
   for (int n = 4711;; ++n) {
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n), lock = "/tmp/.X" + std::to_string(n) + "-lock";
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
     if (access(socket.c_str(), F_OK) != 0 && access(lock.c_str(), F_OK) != 0) return ":" + std::to_string(n);
   }
 }

@@ -10,13 +10,16 @@
 
 namespace wt {
 
-// A child's environment: DISPLAY set to display, or removed when display is empty.
-// SDL_VIDEODRIVER is always removed so that the window picks its own driver.
+// Every child runs with DISPLAY set to display, or without DISPLAY when display is empty, and
+// without SDL_VIDEODRIVER, so that the window picks its own driver.
+
 struct ToolResult {
   int exitCode = -1;  // -1 when it did not end in time (it is killed then)
   std::string out, err;
 };
-ToolResult RunTool(const std::vector<std::string>& argv, const std::string& display, double timeoutSeconds = 10);
+// Runs a tool to its end, collecting what it writes.
+ToolResult RunTool(const std::vector<std::string>& argv, const std::string& display,
+                   double timeoutSeconds = 10);
 
 // An Xvfb of its own on a free display number (-displayfd), 1024 x 768 x 24, stopped at the end.
 class XServer {
