@@ -11,6 +11,7 @@
 
 #include "free_box/empty_box_search.h"
 #include "graphkit/runtime.h"
+#include "sample_stats.h"
 
 namespace {
 
@@ -75,20 +76,6 @@ void Count(int32_t k, double x1, double y1, double z1, double x2, double y2, dou
   } else {
     Count(k + 1, x1, y1, z1, x2, y2, z2, c);
   }
-}
-
-// CPU time of this thread: unlike the wall clock, it leaves out time the scheduler gives to other
-// processes on a shared machine.
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double Percentile(std::vector<double> v, double q) {
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, size_t(q * double(v.size())));
-  return v[i];
 }
 
 void BM_SearchEmptyBox(benchmark::State& state) {

@@ -12,6 +12,7 @@
 
 #include "free_rect/empty_rect_search.h"
 #include "graphkit/runtime.h"
+#include "sample_stats.h"
 
 namespace {
 
@@ -69,18 +70,6 @@ void Count(int32_t k, int32_t left, int32_t top, int32_t right, int32_t bottom, 
   } else {
     Count(k + 1, left, top, right, bottom, c);
   }
-}
-
-double ThreadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-double Percentile(std::vector<double> v, double q) {
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, size_t(q * double(v.size())));
-  return v[i];
 }
 
 void BM_SearchEmptyRect(benchmark::State& state) {

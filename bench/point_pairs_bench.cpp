@@ -12,6 +12,7 @@
 
 #include "graphkit/runtime.h"
 #include "point_pairs/pairing.h"
+#include "sample_stats.h"
 
 namespace {
 
@@ -48,17 +49,6 @@ void Load(const Pass& p) {
     State.AllPoints[++State.allCount] = p.red[i - 1];
     State.AllPoints[++State.allCount] = p.cyan[i - 1];
   }
-}
-
-double ThreadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-double Percentile(std::vector<double> v, double q) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
 void BM_PointPairsPass(benchmark::State& state) {
