@@ -49,6 +49,22 @@ int Spawn(const std::vector<std::string>& args, const std::string& errorsPath) {
   return -1;
 }
 
+// The temporary folders of this process's runs: their snapshots are read after Play returns, so
+// they go when the process ends.
+class RunFolders {
+ public:
+  ~RunFolders() {
+    std::error_code ec;
+    for (const std::string& f : folders_) std::filesystem::remove_all(f, ec);
+  }
+  void Add(const std::string& folder) { folders_.push_back(folder); }
+
+ private:
+  std::vector<std::string> folders_;
+};
+
+RunFolders gRunFolders;
+
 }  // namespace
 
 PlayResult Play(std::string_view program, std::string_view script, bool traceInput,
@@ -60,6 +76,7 @@ PlayResult Play(std::string_view program, std::string_view script, bool traceInp
     result.errors = "cannot make a temporary folder";
     return result;
   }
+  gRunFolders.Add(folder);
   const std::string scriptPath = folder + "/script.txt";
   const std::string tracePath = folder + "/trace.txt";
   const std::string errorsPath = folder + "/errors.txt";

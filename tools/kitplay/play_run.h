@@ -16,7 +16,7 @@ struct PlayResult {
 };
 
 // Runs the kitplay binary on PROGRAM with this script text. Standard input is empty and
-// standard output is dropped. The snapshots stay in outDir for the caller to read.
+// standard output is dropped. The snapshots stay in outDir until the calling process ends.
 PlayResult Play(std::string_view program, std::string_view script, bool traceInput = false,
                 double timeoutSeconds = 30);
 
