@@ -88,26 +88,31 @@ TEST(PointInRect, AllFourBoundsInclusive) {
 }
 
 TEST(SearchEmptyRect, FirstLeafWinsAmongEqualAreas) {
-  // One point in the frame (0, 0) - (10, 10): the leaves are the parts below, above, left and
-  // right of it, in that order.
-  struct Case { Pt p; Rect want; };
+  // In the frame (0, 0) - (10, 10) the first point's leaves are the parts below, above, left and
+  // right of it, in that order. Two points on one vertical line leave the left and right halves
+  // whole and cut the parts below and above.
+  struct Case { std::vector<Pt> points; Rect want; };
   const Case cases[] = {
-      {{5, 5}, {0, 5, 10, 10}},   // all four 50: below comes first
-      {{4, 6}, {0, 0, 10, 6}},    // above and right 60: above comes first
-      {{6, 5}, {0, 0, 6, 10}},    // below, above 50; left 60, right 40
-      {{4, 5}, {4, 0, 10, 10}},   // right 60 alone
-      {{0, 5}, {0, 0, 10, 10}},   // on the left edge: the right part is the whole frame
-      {{5, 0}, {0, 0, 10, 10}},   // on the top edge: the part below is the whole frame
-      {{0, 0}, {0, 0, 10, 10}},   // the top left corner
+      {{{5, 5}}, {0, 5, 10, 10}},          // all four 50: below comes first
+      {{{4, 6}}, {0, 0, 10, 6}},           // above and right 60: above comes first
+      {{{7, 7}}, {0, 0, 10, 7}},           // above and left 70: above comes first
+      {{{7, 3}}, {0, 3, 10, 10}},          // below and left 70: below comes first
+      {{{5, 3}, {5, 7}}, {0, 0, 5, 10}},   // left and right 50, the rest less: left comes first
+      {{{6, 5}}, {0, 0, 6, 10}},           // below, above 50; left 60, right 40
+      {{{4, 5}}, {4, 0, 10, 10}},          // right 60 alone
+      {{{0, 5}}, {0, 0, 10, 10}},          // on the left edge: the right part is the whole frame
+      {{{5, 0}}, {0, 0, 10, 10}},          // on the top edge: the part below is the whole frame
+      {{{0, 0}}, {0, 0, 10, 10}},          // the top left corner
   };
   for (const Case& c : cases) {
-    Load(MakeFrame(0, 0, 10, 10), {c.p});
+    Load(MakeFrame(0, 0, 10, 10), c.points);
     Search();
     const Rect r = State.BestRect;
-    EXPECT_EQ(r.left, c.want.left) << c.p.x << "," << c.p.y;
-    EXPECT_EQ(r.top, c.want.top) << c.p.x << "," << c.p.y;
-    EXPECT_EQ(r.right, c.want.right) << c.p.x << "," << c.p.y;
-    EXPECT_EQ(r.bottom, c.want.bottom) << c.p.x << "," << c.p.y;
+    const Pt& p = c.points[0];
+    EXPECT_EQ(r.left, c.want.left) << p.x << "," << p.y;
+    EXPECT_EQ(r.top, c.want.top) << p.x << "," << p.y;
+    EXPECT_EQ(r.right, c.want.right) << p.x << "," << p.y;
+    EXPECT_EQ(r.bottom, c.want.bottom) << p.x << "," << p.y;
   }
 }
 
