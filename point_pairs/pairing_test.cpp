@@ -214,15 +214,19 @@ TEST(UntanglePairs, ASinglePairStaysAsItIs) {
 }
 
 TEST(UntanglePairs, ExchangesFollowTheSweepOrder) {
-  // Worked by hand. Each exchange is followed by a new scan of the same red point from the
-  // next segment on; moving on to the next red point, or going on with the scan where it
-  // stood, would end in another pairing.
+  // Each exchange is followed by a new scan of the same red point from the next segment on;
+  // moving on to the next red point, going on with the scan where it stood, or starting the
+  // sweep over at red point 1 would end in another pairing.
   struct Case { const char* what; Pairs s; std::vector<int32_t> want; };
   const Case cases[] = {
       {"1 takes 2's cyan, then crosses 3 and takes its cyan",
        {{{2, 0}, {1, 0}, {0, 5}}, {{4, 4}, {10, 9}, {4, 1}}}, {3, 1, 2}},
       {"1 takes 4's cyan, then crosses 2 and takes its cyan",
        {{{8, 4}, {2, 11}, {8, 5}, {6, 1}}, {{1, 9}, {11, 5}, {10, 10}, {11, 10}}}, {2, 4, 3, 1}},
+      {"1 takes 3's cyan, then crosses 2, passed before, and then 4",
+       {{{2, 11}, {0, 1}, {2, 10}, {11, 7}}, {{3, 8}, {10, 7}, {11, 0}, {0, 9}}}, {4, 3, 1, 2}},
+      {"1 and 2 exchange, then 2 and 3, then 3 and 4, all in the first sweep",
+       {{{6, 7}, {8, 10}, {0, 10}, {10, 8}}, {{8, 0}, {4, 1}, {11, 8}, {2, 7}}}, {2, 3, 4, 1}},
   };
   for (const Case& c : cases) {
     LoadPairs(c.s);
