@@ -166,6 +166,53 @@ TEST(PointPairsPlay, CollinearPassShowsTheTripleAndEndsAfterAnyKey) {
   }
 }
 
+// The first three points of the list on one line, by twice the signed area of their triangle;
+// empty when there are none.
+std::vector<Pt> FirstCollinear(const std::vector<Pt>& list) {
+  const int n = int(list.size());
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      for (int k = j + 1; k < n; ++k) {
+        const Pt &a = list[i], &b = list[j], &c = list[k];
+        if (int64_t(b.x - a.x) * (c.y - a.y) - int64_t(c.x - a.x) * (b.y - a.y) == 0) return {a, b, c};
+      }
+  return {};
+}
+
+bool Same(const std::vector<Pt>& a, const std::vector<Pt>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
+  return true;
+}
+
+TEST(PointPairsPlay, TheTripleShownIsTheFirstInTheOrderRedCyanPairByPair) {
+  // A clock whose first collinear triple differs when the 60 points are listed cyan before red
+  // in each pair, or all red points before all cyan points.
+  uint32_t clock = 0;
+  std::vector<Pt> want;
+  for (;; ++clock) {
+    const Pass p = MakePass(clock);
+    if (!p.collinear) continue;
+    std::vector<Pt> redFirst, cyanFirst, redsThenCyans(p.red, p.red + 30);
+    for (int i = 0; i < 30; ++i) {
+      redFirst.insert(redFirst.end(), {p.red[i], p.cyan[i]});
+      cyanFirst.insert(cyanFirst.end(), {p.cyan[i], p.red[i]});
+      redsThenCyans.push_back(p.cyan[i]);
+    }
+    want = FirstCollinear(redFirst);
+    if (!Same(want, FirstCollinear(cyanFirst)) && !Same(want, FirstCollinear(redsThenCyans))) break;
+  }
+  const kitplay::PlayResult r = PlayScript("clock " + std::to_string(clock) + "\nidle\nkey 65\nidle\n");
+  const std::vector<std::string> lines = kitplay::TraceLines(r.trace);
+  std::vector<std::string> drawn;
+  for (const std::string& l : lines)
+    if (l.rfind("DrawLine ", 0) == 0) drawn.push_back(l);
+  EXPECT_EQ(drawn, (std::vector<std::string>{Line("DrawLine", {want[0].x, want[0].y, want[1].x, want[1].y}),
+                                             Line("DrawLine", {want[1].x, want[1].y, want[2].x, want[2].y})}))
+      << clock;
+}
+
 TEST(PointPairsPlay, CoincidentPointsStopThePassToo) {
   const uint32_t clock = FindClockWithCoincidentPoints();
   const kitplay::PlayResult r = PlayScript("clock " + std::to_string(clock) + "\nidle\nkey 65\nidle\n");
