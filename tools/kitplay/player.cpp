@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -175,10 +176,14 @@ class Driver {
 // Ends the process with status 3 when the run is not over within the time given.
 class Watchdog {
  public:
+  static constexpr double kLongestWait = 100.0 * 365 * 24 * 3600;  // seconds
+
   Watchdog(double seconds, std::FILE* trace, const std::atomic<int>& waitLine)
       : thread_([this, seconds, trace, &waitLine] {
           std::unique_lock<std::mutex> lock(mutex_);
-          const auto limit = std::chrono::duration<double>(seconds);
+          // wait_for turns the limit into the clock's nanoseconds, which overflow beyond about
+          // 292 years and would make the limit look passed at once: a century is the most waited.
+          const auto limit = std::chrono::duration<double>(std::min(seconds, kLongestWait));
           if (done_.wait_for(lock, limit, [this] { return over_; })) return;
           const int line = waitLine.load();
           if (trace != nullptr) std::fflush(trace);

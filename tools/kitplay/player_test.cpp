@@ -235,6 +235,20 @@ TEST(Player, ASyncThatNeverComesTimesOutWithStatusThree) {
   EXPECT_FALSE(fs::exists(r.outDir + "/never.png"));
 }
 
+TEST(Player, AVeryLongTimeoutIsNoTimeout) {
+  // A million readings of the demo's KeyWaiting loop before the keys that end it: a run long
+  // enough that a time limit mistaken for one already passed would end it first.
+  for (double seconds : {1e10, 1e300}) {
+    SCOPED_TRACE(seconds);
+    const PlayResult r = Play("kit_demo", "key 119\npolls 1000000\nkey 27\nidle\n", false, seconds);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("timed out"), std::string::npos) << r.errors;
+    const std::vector<std::string> lines = TraceLines(r.trace);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "CloseGraphWindow");
+  }
+}
+
 TEST(Player, WaitingForAFrameWhileTheProgramWaitsForAKeyStopsAtOnce) {
   // Nothing can move this run on; the player says so instead of waiting for the timeout.
   const PlayResult r = Play("kit_demo", "key 65\nidle\nframes 1\n", false, 20);
