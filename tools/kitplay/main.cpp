@@ -2,8 +2,6 @@
 // of kit calls and PNG snapshots. Exit status: 0 ended normally, 2 unusable command line or
 // script, 3 timed out.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,14 +36,10 @@ int main(int argc, char** argv) {
 
   std::string source;
   if (!options.scriptPath.empty()) {
-    std::ifstream in(options.scriptPath, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      std::fprintf(stderr, "kitplay: cannot read the script %s\n", options.scriptPath.c_str());
+    if (!ReadScriptFile(options.scriptPath, source, error)) {
+      std::fprintf(stderr, "kitplay: cannot read the script %s\n", error.c_str());
       return 2;
     }
-    source = text.str();
   }
   const Script script = ParseScript(source);
   if (script.errorLine != 0) {

@@ -1,5 +1,8 @@
 #include "script.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace kitplay {
@@ -174,6 +177,26 @@ Script ParseScript(std::string_view source) {
     }
   }
   return script;
+}
+
+bool ReadScriptFile(const std::string& path, std::string& source, std::string& error) {
+  source.clear();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  char block[4096];
+  std::size_t n;
+  while ((n = std::fread(block, 1, sizeof block, file)) > 0) source.append(block, n);
+  const int readErrno = errno;
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) {
+    error = path + ": " + std::strerror(readErrno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace kitplay

@@ -29,4 +29,8 @@ bool IsSync(Op op);
 // and commands then holds the lines before it.
 Script ParseScript(std::string_view source);
 
+// Reads the whole script file into `source`; false with `error` set when it cannot be opened or
+// read to its end (a folder, for one).
+bool ReadScriptFile(const std::string& path, std::string& source, std::string& error);
+
 }  // namespace kitplay

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace kitplay {
 namespace {
 
@@ -129,6 +133,25 @@ TEST(ScriptParse, OnlyIdlePollsAndFramesHoldTheScript) {
                     Op::Close, Op::Snap,  Op::Idle, Op::Polls, Op::Frames, Op::End};
   for (Op op : all)
     EXPECT_EQ(IsSync(op), op == Op::Idle || op == Op::Polls || op == Op::Frames) << int(op);
+}
+
+TEST(ScriptFile, ReadsEveryByteAndRefusesWhatIsNoFile) {
+  namespace fs = std::filesystem;
+  std::string folder = (fs::temp_directory_path() / "script_test-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string path = folder + "/s.txt";
+  using namespace std::string_literals;
+  const std::string bytes = "key 65\r\nidle\n# \xE9\0end"s + std::string(10000, '#');
+  std::ofstream(path, std::ios::binary) << bytes;
+  std::string source, error;
+  EXPECT_TRUE(ReadScriptFile(path, source, error)) << error;
+  EXPECT_EQ(source, bytes);
+  for (const std::string& bad : {folder, folder + "/missing.txt"}) {
+    error.clear();
+    EXPECT_FALSE(ReadScriptFile(bad, source, error)) << bad;
+    EXPECT_NE(error.find(bad), std::string::npos) << error;
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace
