@@ -43,7 +43,8 @@ struct GlyphSet {
 GlyphSet* GlyphsOf(int face, int pixelSize);
 
 // Character `c` (a Latin-1 byte, looked up as the same Unicode code point) of the set, rendered
-// monochrome on first use; a character the font cannot render is an empty glyph of no advance.
+// monochrome on first use; a character the font has no glyph for takes the font's missing-glyph
+// shape and its advance, and one that fails to render is an empty glyph of no advance.
 const Glyph& GlyphOf(GlyphSet& set, uint8_t c);
 
 }  // namespace gk

@@ -21,9 +21,9 @@ void DrawStraight(uint8_t* page, GlyphSet& glyphs, std::string_view text, int pe
     const int row0 = std::max(0, -top), row1 = std::min(g.rows, kPageHeight - top);
     const int col0 = std::max(0, -left), col1 = std::min(g.width, kPageWidth - left);
     for (int row = row0; row < row1; ++row) {
-      uint8_t* line = page + (top + row) * kPageWidth + left;
+      uint8_t* line = page + (top + row) * kPageWidth;
       for (int col = col0; col < col1; ++col)
-        if (g.Ink(col, row)) line[col] = colour;
+        if (g.Ink(col, row)) line[left + col] = colour;
     }
     penX += g.advance;
   }
