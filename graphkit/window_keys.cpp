@@ -3,12 +3,16 @@
 namespace gk {
 
 namespace {
-bool NumLockOn(const SDL_Keysym& key) { return (key.mod & KMOD_NUM) != 0; }
+// The keypad's digits and point type only while Num Lock is on and Shift is up; Shift with
+// Num Lock on gives the navigation keys, as the keyboard's own keypad map does.
+bool KeypadTypes(const SDL_Keysym& key) {
+  return (key.mod & KMOD_NUM) != 0 && (key.mod & KMOD_SHIFT) == 0;
+}
 
-// A keypad digit or point while Num Lock is off acts as the navigation key printed on it:
+// A keypad digit or point that does not type acts as the navigation key printed on it:
 // gives the navigation key's scancode, or SDL_SCANCODE_UNKNOWN for any other key.
 SDL_Scancode KeypadNavigation(const SDL_Keysym& key) {
-  if (NumLockOn(key)) return SDL_SCANCODE_UNKNOWN;
+  if (KeypadTypes(key)) return SDL_SCANCODE_UNKNOWN;
   switch (key.scancode) {
     case SDL_SCANCODE_KP_7: return SDL_SCANCODE_HOME;
     case SDL_SCANCODE_KP_8: return SDL_SCANCODE_UP;
@@ -79,7 +83,7 @@ int VirtualKey(const SDL_Keysym& key) {
   if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return '1' + (s - SDL_SCANCODE_1);
   if (s == SDL_SCANCODE_0) return '0';
   if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F10) return 112 + (s - SDL_SCANCODE_F1);
-  if (const int d = KeypadDigit(s); d >= 0) return 96 + d;  // Num Lock on: the keypad digits
+  if (const int d = KeypadDigit(s); d >= 0) return 96 + d;  // the keypad digits while they type
   switch (s) {
     case SDL_SCANCODE_BACKSPACE: return 8;
     case SDL_SCANCODE_TAB: return 9;

@@ -13,7 +13,8 @@ namespace gk {
 int KeyCharacter(const SDL_Keysym& key);
 
 // The PC BIOS extended code of a key without a character (arrows, Home, End, Page Up/Down,
-// Insert, Delete, F1-F10, and the keypad's navigation keys while Num Lock is off), or -1.
+// Insert, Delete, F1-F10, and the keypad's navigation keys while Num Lock is off or Shift
+// is held), or -1.
 int ExtendedKeyCode(const SDL_Keysym& key);
 
 // The virtual-key code of the key as the held-key poll names it, or -1 for a key it does not

@@ -66,5 +66,38 @@ TEST(Latin1FromUtf8, StopsAtTheCapacity) {
   EXPECT_EQ(Decode("\xc3\xa9\xc3\xa8xyz", 3), (std::vector<int>{0xe9, 0xe8, 'x'}));
 }
 
+SDL_Keysym Key(SDL_Scancode scancode, uint16_t mod) {
+  SDL_Keysym key{};
+  key.scancode = scancode;
+  key.sym = SDL_SCANCODE_TO_KEYCODE(scancode);
+  key.mod = mod;
+  return key;
+}
+
+TEST(KeypadKeys, TypeOnlyWithNumLockOnAndShiftUpElseNavigate) {
+  struct Case {
+    SDL_Scancode scancode;
+    uint16_t mod;
+    int extended, virtualKey;
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_KP_8, KMOD_NONE, 72, 38},
+      {SDL_SCANCODE_KP_8, KMOD_LSHIFT, 72, 38},
+      {SDL_SCANCODE_KP_8, KMOD_NUM, -1, 104},
+      {SDL_SCANCODE_KP_8, KMOD_NUM | KMOD_CAPS, -1, 104},
+      {SDL_SCANCODE_KP_8, KMOD_NUM | KMOD_LSHIFT, 72, 38},
+      {SDL_SCANCODE_KP_0, KMOD_NUM | KMOD_RSHIFT, 82, 45},
+      {SDL_SCANCODE_KP_PERIOD, KMOD_NUM | KMOD_LSHIFT, 83, 46},
+      {SDL_SCANCODE_KP_3, KMOD_NUM, -1, 99},
+      {SDL_SCANCODE_KP_1, KMOD_NONE, 79, 35},
+  };
+  for (const Case& c : cases) {
+    const SDL_Keysym key = Key(c.scancode, c.mod);
+    EXPECT_EQ(ExtendedKeyCode(key), c.extended) << "scancode " << c.scancode << " mod " << c.mod;
+    EXPECT_EQ(VirtualKey(key), c.virtualKey) << "scancode " << c.scancode << " mod " << c.mod;
+    EXPECT_EQ(KeyCharacter(key), -1) << "scancode " << c.scancode << " mod " << c.mod;
+  }
+}
+
 }  // namespace
 }  // namespace gk

@@ -166,6 +166,8 @@ TEST_F(WindowTest, KeysArriveAsCharactersOrAsZeroAndTheirCode) {
       {{"ctrl+c"}, "3"},
       {{"eacute"}, "233"},
       {{"Shift_L", "Control_L", "Alt_L", "x"}, "120"},  // modifiers alone give nothing
+      // Keycode 80 is the keypad's 8 key: it types 8 only with Num Lock on and Shift up.
+      {{"shift+80", "Num_Lock", "80", "shift+80", "Num_Lock"}, "0 72 56 0 72"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"key", "--delay", "20"};
