@@ -65,8 +65,8 @@ void ExpectSame(const LadderScanBest& got, const PlainBest& want, const char* wh
 }
 
 // SolveLadder from the plain loops: the first scan with the larger leg as h when it passes the
-// corner on the steep side, else the steep scan's legs as found when they pass it, else the
-// first scan. err = ((b - h) w + h a) / 2.
+// corner on the steep side and the steep scan's ladder does not pass it strictly closer, else the
+// steep scan's legs as found when they pass it, else the first scan. err = ((b - h) w + h a) / 2.
 struct PlainSolution {
   double h, w, err;
 };
@@ -76,8 +76,9 @@ PlainSolution PlainSolve(double a, double b, const PlainBest& grid, const PlainB
   const double w = grid.Y1 > grid.X1 ? grid.X1 : grid.Y1;
   const PlainSolution first{h, w, ((b - h) * w + h * a) / 2.0};
   const bool steepSide = grid.i / 100.0 >= grid.j / 100.0 * std::cbrt(b / a);
-  if (std::fabs(first.err) <= 2.0 && steepSide) return first;
   const PlainSolution high{steep.X1, steep.Y1, ((b - steep.X1) * steep.Y1 + steep.X1 * a) / 2.0};
+  if (std::fabs(first.err) <= 2.0 && steepSide && std::fabs(high.err) >= std::fabs(first.err))
+    return first;
   if (std::fabs(high.err) <= 2.0) return high;
   return first;
 }

@@ -1,5 +1,5 @@
-// SolveLadder: the scan over all directions, and the steep-side scan when the first one misses
-// the corner or settles on the shallow placing.
+// SolveLadder: the scan over all directions, and the steep-side scan that replaces it when the
+// first one misses the corner, settles on the shallow placing, or passes the corner less closely.
 #include "ladder_solver.h"
 
 #include <cmath>
@@ -34,12 +34,16 @@ LadderSolution SolveLadder(double a, double b, double c) {
     w = first.X1;
   }
   const LadderSolution plain = MakeLadderSolution(a, b, h, w);
-  const double slope = SteepSlope(a, b);
-  if (!LadderIsImpossible(plain) && OnSteepSide(first.i, first.j, slope)) return plain;
 
   // The steep side alone, by the residual of the direction; the legs as found.
   const LadderScanBest steep = ScanLadderSteepSide(a, b, c);
   const LadderSolution high = MakeLadderSolution(a, b, steep.X1, steep.Y1);
+
+  // The first scan stands when it passes the corner on the steep side and the steep scan's
+  // ladder does not pass it strictly closer: a coarse direction near the grid's origin can win
+  // the first scan with |err| <= 2 and still miss the height by a percent.
+  const bool plainHolds = !LadderIsImpossible(plain) && OnSteepSide(first.i, first.j, SteepSlope(a, b));
+  if (plainHolds && !(std::fabs(high.err) < std::fabs(plain.err))) return plain;
   if (!LadderIsImpossible(high)) return high;
   return plain;
 }

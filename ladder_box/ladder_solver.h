@@ -29,9 +29,10 @@ LadderSolution MakeLadderSolution(double a, double b, double h, double w);
 // True when the ladder so placed misses the corner: |err| > 2.0, strictly.
 bool LadderIsImpossible(const LadderSolution& s);
 
-// Solves for box sides a, b and ladder length c (all positive). Always scans the full grid;
-// returns the higher placing when a scan finds one that passes the corner, otherwise the first
-// scan's result (legs ordered larger as h), which then counts as impossible.
+// Solves for box sides a, b and ladder length c (all positive). Scans the full grid, then its
+// steep side; returns the first scan's higher placing when it passes the corner at least as
+// closely as the steep scan's, else the steep scan's when it passes the corner, otherwise the
+// first scan's result (legs ordered larger as h), which then counts as impossible.
 LadderSolution SolveLadder(double a, double b, double c);
 
 }  // namespace ladder_box

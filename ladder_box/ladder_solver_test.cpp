@@ -71,7 +71,7 @@ TEST(LadderSolver, ErrorBoundOfTwoIsStillPossible) {
   }
 }
 
-TEST(LadderSolver, PartCasesKeepTheFirstScanWithTheLargerLegAsHeight) {
+TEST(LadderSolver, StartCasesKeepTheFirstScanWithTheLargerLegAsHeight) {
   struct Case {
     double a, b, c;
   };
@@ -102,6 +102,21 @@ bool ExactHeight(double a, double b, double c, long double& h) {
   }
   h = C * sinl(low);
   return true;
+}
+
+// Knob offsets where the first scan wins on a coarse direction near the grid's origin that passes
+// the corner within |err| <= 2 yet misses the height by up to a percent.
+TEST(LadderSolver, CoarseFirstScanDirectionsGiveWayToACloserSteepOne) {
+  const int knobs[][3] = {{42, 20, 88}, {12, 64, 105}};
+  for (const auto& k : knobs) {
+    const double a = k[0] / 380.0 * 200.0, b = k[1] / 380.0 * 200.0, c = k[2] / 380.0 * 200.0;
+    long double h;
+    ASSERT_TRUE(ExactHeight(a, b, c, h)) << a << " " << b << " " << c;
+    const LadderSolution s = SolveLadder(a, b, c);
+    EXPECT_FALSE(LadderIsImpossible(s));
+    EXPECT_LE(std::fabs((long double)s.h - h), h * 0.001L)
+        << a << " " << b << " " << c << " h " << s.h << " exact " << (double)h;
+  }
 }
 
 TEST(LadderSolver, SolvableSliderSettingsGiveTheHigherPlacing) {
