@@ -179,6 +179,7 @@ bool WindowBackend::CreateWindow(const std::string& title, std::string& error) {
             "': " + SDL_GetError();
     return false;
   }
+  EndOnLostDisplay();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   for (const int depthBits : {32, 24}) {
     SetGLAttributes(depthBits);

@@ -324,6 +324,15 @@ std::string UnusedDisplay() {
   }
 }
 
+TEST_F(WindowTest, ALostDisplayEndsTheProgramWithExitCodeOneAndTheReason) {
+  StartProbe(kTitle);
+  ASSERT_EQ(Ask("draw"), "drawn");
+  x_.Stop();
+  EXPECT_EQ(probe_->Wait(10), 1);
+  EXPECT_NE(probe_->Errors().find("GraphKit: the connection to the display was lost"), std::string::npos)
+      << probe_->Errors();
+}
+
 TEST(WindowWithoutDisplay, EndsWithExitCodeOneAndTheReason) {
   const std::string unused = UnusedDisplay();
   struct Case {

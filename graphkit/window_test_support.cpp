@@ -155,10 +155,13 @@ XServer::XServer() {
   display_ = ":" + number.substr(0, number.find('\n'));
 }
 
-XServer::~XServer() {
+XServer::~XServer() { Stop(); }
+
+void XServer::Stop() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
   Reap(pid_, 5);
+  pid_ = -1;
 }
 
 Child::Child(const std::vector<std::string>& argv, const std::string& display) {

@@ -31,6 +31,7 @@ class XServer {
   bool Ok() const { return !display_.empty(); }
   const std::string& Display() const { return display_; }
   const std::string& Error() const { return error_; }
+  void Stop();  // ends the server now, as a lost display does; the destructor then does nothing
 
  private:
   pid_t pid_ = -1;
