@@ -11,6 +11,8 @@
 //   page                 back to the page target                           -> page
 //   busy                 flips two full pages of alternating colours, drawn in strips, until
 //                        a key waits                                        -> frames N key K
+//   glbusy               OpenGL frames on the window without pause until Esc is held down,
+//                        polled as a frame loop does; then back to the page -> frames N
 //   idle-cpu             WaitKey, timing the process's own CPU use          -> cpu PERCENT wall MS key K
 //   close                CloseGraphWindow                                   -> closed
 //   quit                 ends the program (the window closes if open)
@@ -99,6 +101,19 @@ std::string Busy() {
   return "frames " + std::to_string(frames) + " key " + std::to_string(gk::WaitKey());
 }
 
+std::string GlBusy() {
+  gk::SelectGLTarget(true);
+  int frames = 0;
+  while (gk::GetAsyncKeyState(27) >= 0) {
+    glClearColor(frames % 2 == 0 ? 1.0f : 0.0f, 0.0f, 0.5f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gk::SetRedrawMode(2);
+    ++frames;
+  }
+  gk::SelectGLTarget(false);
+  return "frames " + std::to_string(frames);
+}
+
 std::string IdleCpu() {
   const auto start = std::chrono::steady_clock::now();
   const double cpu0 = CpuSeconds();
@@ -147,6 +162,8 @@ void ProbeMain() {
       Reply("page");
     } else if (command == "busy") {
       Reply(Busy());
+    } else if (command == "glbusy") {
+      Reply(GlBusy());
     } else if (command == "idle-cpu") {
       Reply(IdleCpu());
     } else if (command == "close") {

@@ -300,6 +300,20 @@ TEST_F(WindowTest, EventsFlowAndFlippedPagesShowWholeWhileTheProgramDraws) {
   EXPECT_GE(frames, 10);
 }
 
+TEST_F(WindowTest, HeldKeysReachAnOpenGLFrameLoopThatNeverPauses) {
+  StartProbe();
+  probe_->Send("glbusy");
+  wt::Sleep(0.3);
+  Xdotool({"keydown", "Escape"});
+  const auto answer = probe_->ReadLine(10);
+  Xdotool({"keyup", "Escape"});
+  ASSERT_TRUE(answer) << "Esc held down did not reach the frame loop";
+  int frames = 0;
+  ASSERT_EQ(std::sscanf(answer->c_str(), "frames %d", &frames), 1) << *answer;
+  EXPECT_GE(frames, 10);
+  EXPECT_EQ(AskUntil("held 27", "0"), "0") << "the program goes on after the loop";
+}
+
 TEST_F(WindowTest, AProgramWaitingForAKeyUsesAlmostNoCpu) {
   StartProbe();
   probe_->Send("idle-cpu");
