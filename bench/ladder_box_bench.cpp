@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ladder_box/ladder_scan.h"
+#include "ladder_box/ladder_scan_plain.h"
 #include "ladder_box/ladder_solver.h"
 
 namespace {
@@ -30,33 +31,6 @@ const std::vector<Input>& Inputs() {
     return v;
   }();
   return inputs;
-}
-
-// The plain loop over the whole grid (steepOnly: the steep side, residual over u u + v v).
-double PlainScan(double a, double b, double c, bool steepOnly) {
-  double best = 1e10, X1 = 0, Y1 = 0;
-  const double slope = std::cbrt(b / a);
-  for (int32_t i = 1; i <= 2000; ++i) {
-    for (int32_t j = 1; j <= 2000; ++j) {
-      const double u = i / 100.0;
-      const double v = j / 100.0;
-      if (steepOnly && !(u >= v * slope)) continue;
-      const double r = std::sqrt(u * u + v * v);
-      const double p = v * u;
-      const double q1 = p * a, q2 = p * b, q3 = u * a * u, q4 = v * b * v, q5 = u * a * r,
-                   q6 = v * b * r;
-      const double s = q6 + q5;
-      const double t = s / c;
-      double residual = std::fabs(t - p);
-      if (steepOnly) residual = residual / (u * u + v * v);
-      if (best > residual) {
-        best = residual;
-        X1 = (q2 + q3) / t;
-        Y1 = (q1 + q4) / t;
-      }
-    }
-  }
-  return X1 + Y1;
 }
 
 template <class Call>
@@ -89,10 +63,10 @@ void BM_SolveLadder(benchmark::State& state) {
   TimeEach(state, [](const Input& in) { return ladder_box::SolveLadder(in.a, in.b, in.c).h; });
 }
 void BM_PlainGridScan(benchmark::State& state) {
-  TimeEach(state, [](const Input& in) { return PlainScan(in.a, in.b, in.c, false); });
+  TimeEach(state, [](const Input& in) { return ladder_box::PlainScan(in.a, in.b, in.c, false).X1; });
 }
 void BM_PlainSteepScan(benchmark::State& state) {
-  TimeEach(state, [](const Input& in) { return PlainScan(in.a, in.b, in.c, true); });
+  TimeEach(state, [](const Input& in) { return ladder_box::PlainScan(in.a, in.b, in.c, true).X1; });
 }
 
 BENCHMARK(BM_FastGridScan)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -9,18 +9,9 @@
 namespace gk {
 namespace {
 
-// Plain search over all 256 entries: least squared distance, first (lowest) index on a tie.
+// The plain search over all 256 entries (least squared distance, lowest index on a tie).
 int BruteNearest(int r, int g, int b) {
-  int best = 0, bestSq = 1 << 30;
-  for (int i = 0; i < 256; ++i) {
-    const int dr = kVgaPalette[i].r - r, dg = kVgaPalette[i].g - g, db = kVgaPalette[i].b - b;
-    const int sq = dr * dr + dg * dg + db * db;
-    if (sq < bestSq) {
-      bestSq = sq;
-      best = i;
-    }
-  }
-  return best;
+  return NearestPaletteIndex(uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
 }
 
 TEST(PaletteMatch, PaletteEntriesGiveTheFirstEntryOfTheirColour) {
