@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "constants.h"
 #include "palette.h"
 #include "runtime.h"
 
