@@ -258,6 +258,26 @@ TEST(LadderBoxPlay, ShortLadderShowsTheErrorLine) {
   EXPECT_EQ(Count(last, "DrawRect 200 519 600 199"), 1);
 }
 
+TEST(LadderBoxPlay, LadderTooShortForATallBoxShowsTheErrorLine) {
+  // Knob a to the left end, b to the right end, c to the left end: a = 1, b = 200, c = 1. No
+  // ladder that short passes over the box: the first scan's legs and its err.
+  const kitplay::PlayResult r = kitplay::Play(
+      "ladder_box",
+      "mouse 430 25 1\nframes 3\nmouse 0 25 1\nframes 2\nmouse 0 25 0\nframes 2\n"
+      "mouse 422 50 1\nframes 3\nmouse 790 50 1\nframes 2\nmouse 790 50 0\nframes 2\n"
+      "mouse 497 85 1\nframes 3\nmouse 0 85 1\nframes 2\nmouse 70 50 1\nframes 2\nend\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const auto passes = Passes(Lines(r));
+  ASSERT_FALSE(passes.empty());
+  const auto& last = passes.back();
+  EXPECT_EQ(Label(last, "a="), "a=1.000");
+  EXPECT_EQ(Label(last, "b="), "b=200.000");
+  EXPECT_EQ(Label(last, "c="), "c=1.000");
+  EXPECT_EQ(Label(last, "h="), "h=0.707");
+  EXPECT_EQ(Label(last, "w="), "w=0.707");
+  EXPECT_EQ(Label(last, "EROARE"), "EROARE = 70.814 SOLUTIE IMPOSIBILA !");
+}
+
 TEST(LadderBoxPlay, AnyKeyEndsTheProgram) {
   for (const char* keys : {"key 65", "key 0 77", "close"}) {
     const kitplay::PlayResult r = kitplay::Play(
