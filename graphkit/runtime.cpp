@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime.h"
+#include "trace.h"
 
 namespace gk {
 
@@ -80,11 +81,14 @@ double TextToReal(std::string_view s) {
 }
 
 void WriteText(std::string_view s) {
+  trace::Text("WriteText", {}, s);
   std::fwrite(s.data(), 1, s.size(), stdout);
   std::fflush(stdout);
 }
 
-int32_t ReadInteger() {
+namespace {
+// The first word of the next line as an integer; 0 when it is none, or at the end of the input.
+int32_t ReadIntegerLine() {
   std::string line;
   if (!std::getline(std::cin, line)) return 0;
   std::size_t start = 0;
@@ -94,6 +98,13 @@ int32_t ReadInteger() {
   const int64_t v = TextToInt(std::string_view(line).substr(start, end - start));
   if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return 0;
   return int32_t(v);
+}
+}  // namespace
+
+int32_t ReadInteger() {
+  const int32_t v = ReadIntegerLine();
+  trace::Result("ReadInteger", {}, v);
+  return v;
 }
 
 }  // namespace gk

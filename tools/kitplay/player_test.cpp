@@ -204,6 +204,54 @@ TEST(Player, AProgramThatEndsByItselfEndsTheRun) {
   EXPECT_EQ(lines.size(), std::size(kOpening) + 1);
 }
 
+// The demo's 'r' asks on the console how many random pixels to plot: the console is the
+// player's own standard input and output, and the trace shows both calls.
+TEST(Player, TheProgramsConsoleIsThePlayersStandardInputAndOutput) {
+  const struct {
+    const char* input;
+    std::vector<int> answers;  // one per 'r'
+  } cases[] = {
+      {"3\n", {3}},
+      {"  2   \n", {2}},
+      {"2 9\n1\n", {2, 1}},     // the rest of a line is skipped
+      {"-4\n", {-4}},
+      {"abc\n7\n", {0, 7}},     // no number reads as 0
+      {"12x\n", {0}},
+      {"", {0, 0}},              // so does the end of the input
+      {"5", {5, 0}},             // a last line without its end still counts
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    PlayOptions options;
+    options.input = c.input;
+    std::string script;
+    for (std::size_t i = 0; i < c.answers.size(); ++i) script += "key 114\nidle\n";
+    const PlayResult r = Play("kit_demo", script, options);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    std::string output;
+    std::vector<std::string> want(std::begin(kOpening), std::end(kOpening));
+    std::vector<std::string> got = TraceLines(r.trace);
+    // Every plotted pixel but the key's own is a random one: drop them before comparing.
+    int randomPixels = 0;
+    std::erase_if(got, [&randomPixels](const std::string& line) {
+      const bool random = line.starts_with("PlotPixel ") && line != "PlotPixel 0 0 114";
+      randomPixels += random;
+      return random;
+    });
+    int wantPixels = 0;
+    for (const int n : c.answers) {
+      const std::string text = std::to_string(n);
+      output += "pixels? " + text + " drawn\n";
+      want.insert(want.end(), {"WriteText \"pixels? \"", "ReadInteger -> " + text,
+                               "WriteText \"" + text + " drawn\\x0A\"", "PlotPixel 0 0 114"});
+      wantPixels += std::max(n, 0);
+    }
+    EXPECT_EQ(r.output, output);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(randomPixels, wantPixels);
+  }
+}
+
 TEST(Player, UnusableScriptsAndProgramsGiveStatusTwo) {
   const struct {
     const char* program;
