@@ -104,6 +104,7 @@ PlayResult Play(std::string_view program, std::string_view script, const PlayOpt
   std::vector<std::string> args = {KITPLAY_BINARY, std::string(program), "--script", scriptPath,
                                    "--trace", tracePath, "--out", result.outDir, "--timeout", timeout};
   if (options.traceInput) args.push_back("--trace-input");
+  if (options.traceRandom) args.push_back("--trace-random");
   result.exitCode = Spawn(args, inputPath, outputPath, errorsPath);
   result.trace = ReadWhole(tracePath);
   result.errors = ReadWhole(errorsPath);

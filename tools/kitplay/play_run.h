@@ -18,6 +18,7 @@ struct PlayResult {
 
 struct PlayOptions {
   bool traceInput = false;      // --trace-input
+  bool traceRandom = false;     // --trace-random
   double timeoutSeconds = 30;   // --timeout
   std::string input;            // the program's standard input (its console); then its end
 };
@@ -26,7 +27,7 @@ struct PlayOptions {
 // outDir until the calling process ends.
 PlayResult Play(std::string_view program, std::string_view script, const PlayOptions& options);
 
-// The same with an empty standard input.
+// The same with an empty standard input and no random numbers in the trace.
 PlayResult Play(std::string_view program, std::string_view script, bool traceInput = false,
                 double timeoutSeconds = 30);
 
