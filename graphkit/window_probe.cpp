@@ -12,7 +12,8 @@
 //   busy                 flips two full pages of alternating colours, drawn in strips, until
 //                        a key waits                                        -> frames N key K
 //   glbusy               OpenGL frames on the window without pause until Esc is held down,
-//                        polled as a frame loop does; then back to the page -> frames N
+//                        polled as a frame loop does; then back to the page
+//                                                        -> looping (after the first frame), frames N
 //   idle-cpu             WaitKey, timing the process's own CPU use          -> cpu PERCENT wall MS key K
 //   poll-mouse [line]    reads MouseX, MouseY and MouseButtons in a loop without pause until a
 //                        button is down; with `line`, draws the same line on the shown page on
@@ -139,7 +140,7 @@ std::string GlBusy() {
     glClearColor(frames % 2 == 0 ? 1.0f : 0.0f, 0.0f, 0.5f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gk::SetRedrawMode(2);
-    ++frames;
+    if (++frames == 1) Reply("looping");
   }
   gk::SelectGLTarget(false);
   return "frames " + std::to_string(frames);
