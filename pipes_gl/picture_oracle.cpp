@@ -130,6 +130,21 @@ BoxAgreement CheckBox(const std::vector<uint8_t>& rgb, const Projector& view, co
   return result;
 }
 
+std::string Report(const BoxAgreement& a) {
+  return std::to_string(a.samples) + " samples, " + std::to_string(a.missed) + " missed, " +
+         std::to_string(a.strayWhite) + " stray white, " + std::to_string(a.strayOther) + " stray other: " +
+         a.firstProblem;
+}
+
+std::vector<Rgb> PipeColoursShown() {
+  const Rgb palette[] = {{0x54, 0xfc, 0x54}, {0x54, 0xfc, 0xfc}, {0xfc, 0x54, 0x54}, {0xfc, 0x54, 0xfc}, {0xfc, 0xfc, 0x54}};
+  auto land = [](int c) { return int(std::lround(c / 256.0 * 255)); };
+  std::vector<Rgb> shown;
+  for (const Rgb& p : palette) shown.push_back(Rgb{land(p.r), land(p.g), land(p.b)});
+  for (int v = 127; v <= 128; ++v) shown.push_back(Rgb{v, v, v});
+  return shown;
+}
+
 bool RendersAs(double f, int component) {
   const double exact = f * 255;
   return std::fabs(exact - component) <= 0.5;

@@ -64,8 +64,15 @@ struct BoxAgreement {
 };
 BoxAgreement CheckBox(const std::vector<uint8_t>& rgb, const Projector& view, const std::vector<Rgb>& others = {});
 
+std::string Report(const BoxAgreement& a);
+
 // A colour component given to OpenGL as a float, as it lands in an 8-bit colour buffer: the
 // nearest of 0..255 to f * 255; both neighbours when f * 255 lies halfway.
 bool RendersAs(double f, int component);
+
+// The pipes' colours as they land in the frame: the standard palette's entries 10 to 14
+// (54fc54, 54fcfc, fc5454, fc54fc, fcfc54), each component divided by 256, in that order; then
+// the grey 0.5 of stopped pipes (both neighbours of 127.5).
+std::vector<Rgb> PipeColoursShown();
 
 }  // namespace pipes_gl::oracle

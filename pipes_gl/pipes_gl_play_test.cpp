@@ -68,21 +68,11 @@ std::vector<int> ColoursAsked(const std::vector<std::string>& frame) {
   return colours;
 }
 
-// The pipe colours as they land in the frame (palette entries 10..14, each component / 256), and
-// the grey of stopped pipes.
-std::vector<Rgb> PipeColoursShown() {
-  const Rgb palette[] = {{0x54, 0xfc, 0x54}, {0x54, 0xfc, 0xfc}, {0xfc, 0x54, 0x54}, {0xfc, 0x54, 0xfc}, {0xfc, 0xfc, 0x54}};
-  std::vector<Rgb> shown;
-  auto land = [](int c) { return int(std::lround(c / 256.0 * 255)); };
-  for (const Rgb& p : palette) shown.push_back({land(p.r), land(p.g), land(p.b)});
-  for (int v = 127; v <= 128; ++v)
-    if (oracle::RendersAs(0.5, v)) shown.push_back({v, v, v});
-  return shown;
-}
-
-Rgb ShownColourOf(const pipe_model::Pipe& p) {
-  const std::vector<Rgb> shown = PipeColoursShown();
-  return p.active == 1 ? shown[std::size_t(p.colorIndex - 10)] : shown[5];
+// Whether a pixel shows the pipe: its colour while it grows, grey once it has stopped.
+bool ShowsPipe(const Rgb& c, const pipe_model::Pipe& p) {
+  const std::vector<Rgb> shown = oracle::PipeColoursShown();
+  if (p.active == 1) return c == shown[std::size_t(p.colorIndex - 10)];
+  return c == shown[5] || c == shown[6];
 }
 
 // The pipe model as pipes_gl sets it up, seeded with the clock and run frame by frame: the
@@ -103,13 +93,6 @@ std::vector<std::vector<int>> RunModel(uint32_t clock, int frames) {
   }
   return colours;
 }
-
-std::string BoxReport(const oracle::BoxAgreement& a) {
-  return std::to_string(a.samples) + " samples, " + std::to_string(a.missed) + " missed, " +
-         std::to_string(a.strayWhite) + " stray white, " + std::to_string(a.strayOther) + " stray other: " +
-         a.firstProblem;
-}
-
 
 // The start, one frame's readings in their order, and the end: Esc is tested once per frame,
 // after the frame is shown, and its being held ends the loop there.
@@ -208,17 +191,17 @@ TEST(PipesGLPlay, HeldArrowsMoveTheCameraEveryFrame) {
   ASSERT_NEAR(shots[1].distance, 18, 1e-9);
   ASSERT_NEAR(shots[2].distance, 21, 1e-9);
 
-  const std::vector<Rgb> pipes = PipeColoursShown();
+  const std::vector<Rgb> pipes = oracle::PipeColoursShown();
   for (const Shot& s : shots) {
     SCOPED_TRACE(s.name);
     const std::vector<uint8_t> picture = Snapshot(r, s.name);
     ASSERT_FALSE(picture.empty());
     const oracle::BoxAgreement box = oracle::CheckBox(picture, Projector(s.azimuth, 30, s.distance), pipes);
-    EXPECT_LE(box.missed, box.samples / 50) << BoxReport(box);
-    EXPECT_EQ(box.strayWhite + box.strayOther, 0) << BoxReport(box);
+    EXPECT_LE(box.missed, box.samples / 50) << oracle::Report(box);
+    EXPECT_EQ(box.strayWhite + box.strayOther, 0) << oracle::Report(box);
     // The same picture is far from the camera at its start.
     const oracle::BoxAgreement start = oracle::CheckBox(picture, Projector(0, 30, 20), pipes);
-    EXPECT_GT(start.strayWhite, 500) << BoxReport(start);
+    EXPECT_GT(start.strayWhite, 500) << oracle::Report(start);
   }
 }
 
@@ -251,7 +234,7 @@ TEST(PipesGLPlay, RightButtonDragTurnsTheCameraAndNothingElseDoes) {
   const kitplay::PlayResult r = PlayPipes(script);
   EXPECT_EQ(FramesOf(r.trace).size(), std::size(steps));
 
-  const std::vector<Rgb> pipes = PipeColoursShown();
+  const std::vector<Rgb> pipes = oracle::PipeColoursShown();
   double azimuth = 0, elevation = 30;
   int lastX = 0, lastY = 0;
   for (std::size_t i = 0; i < std::size(steps); ++i) {
@@ -266,8 +249,8 @@ TEST(PipesGLPlay, RightButtonDragTurnsTheCameraAndNothingElseDoes) {
     const std::vector<uint8_t> picture = Snapshot(r, "step" + std::to_string(i) + ".png");
     ASSERT_FALSE(picture.empty());
     const oracle::BoxAgreement box = oracle::CheckBox(picture, Projector(azimuth, elevation, 20), pipes);
-    EXPECT_EQ(box.missed, 0) << BoxReport(box);
-    EXPECT_EQ(box.strayWhite + box.strayOther, 0) << BoxReport(box);
+    EXPECT_EQ(box.missed, 0) << oracle::Report(box);
+    EXPECT_EQ(box.strayWhite + box.strayOther, 0) << oracle::Report(box);
   }
   EXPECT_EQ(azimuth, 142);
   EXPECT_EQ(elevation, 55);
@@ -300,11 +283,11 @@ TEST(PipesGLPlay, NewPipesUntil28ExistThenTheModelsPipesAsTheyGrow) {
   ASSERT_GT(firstWith28, 0u) << "28 pipes never existed";
   EXPECT_EQ(Model.pipeCount, 28);
 
-  const std::vector<Rgb> pipeColours = PipeColoursShown();
+  const std::vector<Rgb> pipeColours = oracle::PipeColoursShown();
   const Projector view(0, 30, 20);
   const oracle::BoxAgreement box = oracle::CheckBox(Snapshot(r, "first.png"), view, pipeColours);
-  EXPECT_EQ(box.missed, 0) << BoxReport(box);
-  EXPECT_EQ(box.strayWhite + box.strayOther, 0) << BoxReport(box);
+  EXPECT_EQ(box.missed, 0) << oracle::Report(box);
+  EXPECT_EQ(box.strayWhite + box.strayOther, 0) << oracle::Report(box);
 
   // The model's pipes after the last frame, sampled every two pixels or so along every segment.
   const std::vector<uint8_t> grown = Snapshot(r, "grown.png");
@@ -313,7 +296,6 @@ TEST(PipesGLPlay, NewPipesUntil28ExistThenTheModelsPipesAsTheyGrow) {
   for (int i = 0; i < Model.pipeCount; ++i) {
     const pipe_model::Pipe& p = Model.PipeTable[std::size_t(i)];
     turns += p.pointCount - 1;
-    const Rgb colour = ShownColourOf(p);
     std::vector<pipe_model::Vec3> path(p.points.begin(), p.points.begin() + p.pointCount);
     path.push_back(p.head);
     for (std::size_t k = 1; k < path.size(); ++k) {
@@ -325,7 +307,7 @@ TEST(PipesGLPlay, NewPipesUntil28ExistThenTheModelsPipesAsTheyGrow) {
         const PicturePoint q = view.Project(a.x + t * (b.x - a.x) - 8, a.y + t * (b.y - a.y) - 8, a.z + t * (b.z - a.z) - 8);
         bool hit = false;
         for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) hit = hit || PixelAt(grown, int(q.x) + dx, int(q.y) + dy) == colour;
+          for (int dx = -1; dx <= 1; ++dx) hit = hit || ShowsPipe(PixelAt(grown, int(q.x) + dx, int(q.y) + dy), p);
         ++samples;
         found += hit;
       }
