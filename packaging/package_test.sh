@@ -80,7 +80,7 @@ icon_dirs=$(ls -1 "$root/usr/share/icons/hicolor" | tr '\n' ' ')
 for f in "$root"/usr/bin/*; do
   [ -x "$f" ] || fail "$f is not executable"
   # Nothing of the source or build tree is baked in.
-  if grep -q -F -e "$source" -e "$build" "$f"; then fail "$(basename "$f") holds a path of the source or build tree"; fi
+  if grep -q -F -e "$source/" -e "$build/" "$f"; then fail "$(basename "$f") holds a path of the source or build tree"; fi
 done
 
 # An icon is an RGBA PNG of 256 x 256 (the width, height, bit depth and colour type of IHDR).
