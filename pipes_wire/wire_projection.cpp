@@ -1,0 +1,44 @@
+#include "wire_projection.h"
+
+#include <cmath>
+
+#include "kit_range_clip.h"
+
+namespace pipes_wire {
+
+ViewPoint ToView(const FlyCamera& camera, Vec3 p) {
+  const Vec3 d{p.x - camera.position.x, p.y - camera.position.y, p.z - camera.position.z};
+  const Vec3& r = camera.right;
+  const Vec3& w = camera.down;
+  const Vec3& f = camera.forward;
+  return ViewPoint{d.x * r.x + d.y * r.y + d.z * r.z, d.x * w.x + d.y * w.y + d.z * w.z,
+                   d.x * f.x + d.y * f.y + d.z * f.z};
+}
+
+ScreenSegment ProjectSegment(const FlyCamera& camera, Vec3 p1, Vec3 p2, double cx, double cy, double f) {
+  ViewPoint v1 = ToView(camera, p1);
+  ViewPoint v2 = ToView(camera, p2);
+  if (v1.c < NearDepth && v2.c < NearDepth) return ScreenSegment{false, 0, 0, 0, 0};
+  if (v1.c < NearDepth) {
+    const double s = (NearDepth - v1.c) / (v2.c - v1.c);
+    v1.a = v1.a + (v2.a - v1.a) * s;
+    v1.b = v1.b + (v2.b - v1.b) * s;
+    v1.c = NearDepth;
+  } else if (v2.c < NearDepth) {
+    const double s = (NearDepth - v2.c) / (v1.c - v2.c);
+    v2.a = v2.a + (v1.a - v2.a) * s;
+    v2.b = v2.b + (v1.b - v2.b) * s;
+    v2.c = NearDepth;
+  }
+  return ScreenSegment{true, cx + f * v1.a / v1.c, cy + f * v1.b / v1.c, cx + f * v2.a / v2.c,
+                       cy + f * v2.b / v2.c};
+}
+
+ScreenLine ToKitLine(ScreenSegment s) {
+  if (!s.visible) return ScreenLine{false, 0, 0, 0, 0};
+  if (!ClipToKitRange(s.x1, s.y1, s.x2, s.y2)) return ScreenLine{false, 0, 0, 0, 0};
+  return ScreenLine{true, int16_t(std::nearbyint(s.x1)), int16_t(std::nearbyint(s.y1)),
+                    int16_t(std::nearbyint(s.x2)), int16_t(std::nearbyint(s.y2))};
+}
+
+}  // namespace pipes_wire
