@@ -1,4 +1,4 @@
-// The perspective projection of one segment through the flying camera: view coordinates, the
+// The projection of one segment through the flying camera: view coordinates, the
 // cut at the near plane (depth 2), the screen values and their kit coordinates. Draws nothing.
 #pragma once
 #include <cstdint>
