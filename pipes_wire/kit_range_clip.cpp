@@ -9,10 +9,8 @@ namespace {
 constexpr double kLow = -32768;
 constexpr double kHigh = 32767;
 
-bool Fits(double v) {
-  const double r = std::nearbyint(v);
-  return r >= kLow && r <= kHigh;
-}
+// Rounds (halves to even) into kLow..kHigh: -32768.5 rounds to -32768, 32767.5 to 32768.
+bool Fits(double v) { return v >= kLow - 0.5 && v < kHigh + 0.5; }
 }  // namespace
 
 bool ClipToKitRange(double& x1, double& y1, double& x2, double& y2) {

@@ -43,7 +43,9 @@ void ReadDrag() {
   State.lastY = y;
 }
 
-void RunFrame() {
+}  // namespace
+
+void pipes_wire::RunFrame() {
   MoveOnHeldKeys();
   ReadDrag();
   pipes_wire::TurnCamera(State.pitch, State.yaw);
@@ -53,8 +55,6 @@ void RunFrame() {
   pipes_wire::DrawPipesWire();
   pipes_wire::DrawBoxWire();
 }
-
-}  // namespace
 
 void RunPipesWire() {
   State = pipes_wire::PipesWireState{};
@@ -69,7 +69,7 @@ void RunPipesWire() {
   pipe_model::Model.VoluntaryTurns = false;
   pipe_model::InitLattice();
   do {
-    RunFrame();
+    pipes_wire::RunFrame();
   } while (!KeyHeld(gk::kVkEscape));
   gk::CloseGraphWindow();
 }

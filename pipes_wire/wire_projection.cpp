@@ -1,10 +1,19 @@
 #include "wire_projection.h"
 
-#include <cmath>
-
 #include "kit_range_clip.h"
 
 namespace pipes_wire {
+
+namespace {
+
+// x to the nearest integer, halves to the even one, for |x| below 2^51: the sum with 1.5 x 2^52
+// keeps no fraction bits and rounds as the default rounding mode does, to nearest, halves to even.
+double RoundHalfEven(double x) {
+  constexpr double kShift = 0x1.8p52;
+  return (x + kShift) - kShift;
+}
+
+}  // namespace
 
 ViewPoint ToView(const FlyCamera& camera, Vec3 p) {
   const Vec3 d{p.x - camera.position.x, p.y - camera.position.y, p.z - camera.position.z};
@@ -37,8 +46,8 @@ ScreenSegment ProjectSegment(const FlyCamera& camera, Vec3 p1, Vec3 p2, double c
 ScreenLine ToKitLine(ScreenSegment s) {
   if (!s.visible) return ScreenLine{false, 0, 0, 0, 0};
   if (!ClipToKitRange(s.x1, s.y1, s.x2, s.y2)) return ScreenLine{false, 0, 0, 0, 0};
-  return ScreenLine{true, int16_t(std::nearbyint(s.x1)), int16_t(std::nearbyint(s.y1)),
-                    int16_t(std::nearbyint(s.x2)), int16_t(std::nearbyint(s.y2))};
+  return ScreenLine{true, int16_t(RoundHalfEven(s.x1)), int16_t(RoundHalfEven(s.y1)),
+                    int16_t(RoundHalfEven(s.x2)), int16_t(RoundHalfEven(s.y2))};
 }
 
 }  // namespace pipes_wire
