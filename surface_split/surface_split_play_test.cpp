@@ -52,7 +52,7 @@ std::string Answer(const std::string& text) {
 }
 
 kitplay::PlayResult PlaySplit(const std::string& script, const std::string& console = "0\n") {
-  kitplay::PlayResult r = kitplay::PlayWithConsole("surface_split", script, console);
+  kitplay::PlayResult r = kitplay::Play("surface_split", script, {.input = console});
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   return r;
 }

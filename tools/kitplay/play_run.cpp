@@ -70,11 +70,13 @@ RunFolders gRunFolders;
 
 PlayResult Play(std::string_view program, std::string_view script, bool traceInput,
                 double timeoutSeconds) {
-  return PlayWithConsole(program, script, {}, traceInput, timeoutSeconds);
+  PlayOptions options;
+  options.traceInput = traceInput;
+  options.timeoutSeconds = timeoutSeconds;
+  return Play(program, script, options);
 }
 
-PlayResult PlayWithConsole(std::string_view program, std::string_view script, std::string_view input,
-                           bool traceInput, double timeoutSeconds) {
+PlayResult Play(std::string_view program, std::string_view script, const PlayOptions& options) {
   namespace fs = std::filesystem;
   PlayResult result;
   std::string folder = (fs::temp_directory_path() / "kitplay-XXXXXX").string();
@@ -95,13 +97,14 @@ PlayResult PlayWithConsole(std::string_view program, std::string_view script, st
   }
   {
     std::ofstream out(inputPath, std::ios::binary);
-    out << input;
+    out << options.input;
   }
   char timeout[32];
-  std::snprintf(timeout, sizeof timeout, "%.17g", timeoutSeconds);
+  std::snprintf(timeout, sizeof timeout, "%.17g", options.timeoutSeconds);
   std::vector<std::string> args = {KITPLAY_BINARY, std::string(program), "--script", scriptPath,
                                    "--trace", tracePath, "--out", result.outDir, "--timeout", timeout};
-  if (traceInput) args.push_back("--trace-input");
+  if (options.traceInput) args.push_back("--trace-input");
+  if (options.traceRandom) args.push_back("--trace-random");
   result.exitCode = Spawn(args, inputPath, outputPath, errorsPath);
   result.trace = ReadWhole(tracePath);
   result.errors = ReadWhole(errorsPath);
