@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "graphkit/runtime.h"
 #include "pipe_model/pipe_growth.h"
 #include "pipe_model/pipe_model_state.h"
+#include "pipe_model/reference_pipes.h"
 #include "pipes_wire_state.h"
 #include "tools/kitplay/play_run.h"
 #include "wire_projection.h"
@@ -298,6 +300,75 @@ TEST(PipesWirePlay, TheFirstFrameComesOnScreenWithTheSecond) {
     const uint8_t* p = &second[size_t(y * 800 + x) * 3];
     EXPECT_TRUE(p[0] == white.r && p[1] == white.g && p[2] == white.b) << x << " " << y;
   }
+}
+
+// The pipes of a run drawn by a separately written model that reads the random numbers of the
+// run's trace, frame by frame, seen from the start camera.
+std::vector<std::string> ReferenceDrawing(const reference_pipes::Lattice& lattice) {
+  std::vector<std::string> out;
+  auto line = [&](reference_pipes::Point a, reference_pipes::Point b) {
+    const Vec3 p1{a[0] - 8, a[1] - 8, a[2] - 8}, p2{b[0] - 8, b[1] - 8, b[2] - 8};
+    const ScreenLine l = ToKitLine(ProjectSegment(kStartCamera, p1, p2, 399.5, 299.5, 399.5));
+    if (l.drawn)
+      out.push_back("DrawLine " + std::to_string(l.x1) + " " + std::to_string(l.y1) + " " + std::to_string(l.x2) +
+                    " " + std::to_string(l.y2));
+  };
+  for (const reference_pipes::Tube& t : lattice.Tubes()) {
+    out.push_back("SetDrawColor " + std::to_string(t.growing ? t.colour : gk::kGreen));
+    line(t.tip, t.corners.back());
+    for (size_t j = 1; j < t.corners.size(); ++j) line(t.corners[j - 1], t.corners[j]);
+  }
+  return out;
+}
+
+TEST(PipesWirePlay, PipesAreThoseOfASeparateModelReadingTheTracedRandomNumbers) {
+  kitplay::PlayOptions options;
+  options.traceRandom = true;
+  const int kFrames = 4000;
+  const kitplay::PlayResult r =
+      kitplay::Play("pipes_wire", "clock 31\nframes " + std::to_string(kFrames) + "\ndown 27\nframes 1\n", options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  // Per frame: the numbers drawn in it (after its page flip), then what it drew.
+  struct Frame {
+    std::vector<std::pair<int32_t, int32_t>> draws;
+    std::vector<std::string> drawing;
+  };
+  std::vector<Frame> frames;
+  for (const std::string& l : kitplay::TraceLines(r.trace)) {
+    if (StartsWith(l, "SelectDrawPage ")) frames.emplace_back();
+    if (frames.empty()) continue;
+    int n = 0, value = 0;
+    if (std::sscanf(l.c_str(), "RandomInt %d -> %d", &n, &value) == 2) frames.back().draws.emplace_back(n, value);
+    if (StartsWith(l, "SetDrawColor ") || StartsWith(l, "DrawLine ")) frames.back().drawing.push_back(l);
+  }
+  ASSERT_EQ(frames.size(), size_t(kFrames));
+  size_t next = 0;
+  const Frame* current = nullptr;
+  bool mismatch = false;
+  reference_pipes::Lattice lattice(48, false, [&](int32_t n) {
+    if (next >= current->draws.size() || current->draws[next].first != n) {
+      mismatch = true;
+      return int32_t(0);
+    }
+    return current->draws[next++].second;
+  });
+  for (size_t i = 0; i < frames.size(); ++i) {
+    current = &frames[i];
+    next = 0;
+    lattice.Frame();
+    ASSERT_FALSE(mismatch) << "frame " << i + 1;
+    ASSERT_EQ(next, current->draws.size()) << "frame " << i + 1;
+    std::vector<std::string> want = ReferenceDrawing(lattice);
+    want.push_back("SetDrawColor " + std::to_string(gk::kWhite));
+    const std::vector<std::string>& got = frames[i].drawing;
+    ASSERT_GE(got.size(), want.size());
+    // The pipes' part of the frame; the box follows.
+    ASSERT_EQ(std::vector<std::string>(got.begin(), got.begin() + ptrdiff_t(want.size())), want) << "frame " << i + 1;
+  }
+  size_t turns = 0;
+  for (const reference_pipes::Tube& t : lattice.Tubes()) turns += t.corners.size() - 1;
+  EXPECT_EQ(lattice.Tubes().size(), 48u);
+  EXPECT_GT(turns, 5u);
 }
 
 }  // namespace

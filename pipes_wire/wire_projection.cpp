@@ -1,19 +1,8 @@
 #include "wire_projection.h"
 
-#include "kit_range_clip.h"
+#include "graphkit/runtime.h"
 
 namespace pipes_wire {
-
-namespace {
-
-// x to the nearest integer, halves to the even one, for |x| below 2^51: the sum with 1.5 x 2^52
-// keeps no fraction bits and rounds as the default rounding mode does, to nearest, halves to even.
-double RoundHalfEven(double x) {
-  constexpr double kShift = 0x1.8p52;
-  return (x + kShift) - kShift;
-}
-
-}  // namespace
 
 ViewPoint ToView(const FlyCamera& camera, Vec3 p) {
   const Vec3 d{p.x - camera.position.x, p.y - camera.position.y, p.z - camera.position.z};
@@ -45,9 +34,8 @@ ScreenSegment ProjectSegment(const FlyCamera& camera, Vec3 p1, Vec3 p2, double c
 
 ScreenLine ToKitLine(ScreenSegment s) {
   if (!s.visible) return ScreenLine{false, 0, 0, 0, 0};
-  if (!ClipToKitRange(s.x1, s.y1, s.x2, s.y2)) return ScreenLine{false, 0, 0, 0, 0};
-  return ScreenLine{true, int16_t(RoundHalfEven(s.x1)), int16_t(RoundHalfEven(s.y1)),
-                    int16_t(RoundHalfEven(s.x2)), int16_t(RoundHalfEven(s.y2))};
+  if (!gk::ClipToKitRange(s.x1, s.y1, s.x2, s.y2)) return ScreenLine{false, 0, 0, 0, 0};
+  return ScreenLine{true, gk::ToKitCoord(s.x1), gk::ToKitCoord(s.y1), gk::ToKitCoord(s.x2), gk::ToKitCoord(s.y2)};
 }
 
 }  // namespace pipes_wire

@@ -44,8 +44,8 @@ ScreenSegment ProjectSegment(const FlyCamera& camera, Vec3 p1, Vec3 p2, double c
 
 // The segment's kit coordinates: each value to the nearest integer, halves to the even one. A
 // segment that reaches beyond the kit's 16-bit coordinates is first cut, in real values, to the
-// part that fits (values inside the range are left exactly as they are); not drawn when no part
-// fits or the segment is not visible.
+// part that fits by the kit's ClipToKitRange (values inside the range are left exactly as they
+// are); not drawn when no part fits or the segment is not visible.
 ScreenLine ToKitLine(ScreenSegment s);
 
 }  // namespace pipes_wire

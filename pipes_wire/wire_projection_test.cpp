@@ -162,7 +162,8 @@ TEST(WireProjection, ValuesBeyondTheKitRangeAreCutAlongTheSegmentAndOthersPassUn
       {"wholly beyond", {true, 40000, 0, 50000, 10}, "not drawn"},
       {"across the whole range", {true, -1e6, 5, 1e6, 5}, "-32768 5 32767 5"},
       {"not visible", {false, 1, 2, 3, 4}, "not drawn"},
-      {"not a number", {true, std::nan(""), 2, 3, 4}, "not drawn"},
+      {"not a number, the rest in range: rounds to 0", {true, std::nan(""), 2, 3, 4}, "0 2 3 4"},
+      {"not a number, an end out of range", {true, std::nan(""), 2, 40000, 4}, "not drawn"},
   };
   for (const Case& c : cases) EXPECT_EQ(Text(ToKitLine(c.s)), c.expected) << c.what;
 
