@@ -1,6 +1,7 @@
 // pipes_wire's costs: the pipe model alone run until every pipe has stopped, over several seeds,
 // and whole frames on the headless backend at the start and with all pipes grown, each beside a
 // page clear plus the same lines drawn straight through the kit (the floor a frame can reach).
+// Figures are CPU time of the thread.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "pipe_model/pipe_model_state.h"
 #include "pipes_wire/pipes_wire.h"
 #include "pipes_wire/pipes_wire_state.h"
+#include "sample_stats.h"
 
 namespace {
 
@@ -129,17 +131,60 @@ int64_t LinePixels(const std::vector<Call>& calls, int64_t& lines) {
   return pixels;
 }
 
-void ReportFrame(benchmark::State& state, const std::vector<Call>& calls) {
-  int64_t lines = 0;
-  const int64_t pixels = LinePixels(calls, lines);
-  state.SetItemsProcessed(int64_t(state.iterations()));  // items: frames
-  state.counters["lines"] = double(lines);
-  state.counters["line_pixels"] = double(pixels);
+// A page clear and the frame's colours and lines drawn straight through the kit, nothing else:
+// the floor a frame of these lines can reach.
+void ClearAndDraw(const std::vector<Call>& calls) {
+  gk::ClearScreen();
+  for (const Call& c : calls) {
+    if (c.colour)
+      gk::SetDrawColor(c.a);
+    else
+      gk::DrawLine(int16_t(c.a), int16_t(c.b), int16_t(c.c), int16_t(c.d));
+  }
 }
 
-// Whole frames from the start: the first 1000 frames of a run (pipes appear, grow a unit), each
-// run started afresh.
-void BM_FramesFromTheStart(benchmark::State& state) {
+// One frame of the program, then the same picture as a page clear and its lines straight
+// through the kit, each timed by the thread's CPU clock, taking turns so that both see the same
+// machine; the program and the model are put back as they were before each frame. Counters:
+// the mean of each in microseconds and their ratio.
+void FrameBesideFloor(benchmark::State& state, int framesBefore, bool toTheEnd) {
+  Window w;
+  FreshProgram(uint64_t(state.range(0)));
+  if (toTheEnd) RunModelToTheEnd();
+  for (int f = 0; f < framesBefore; ++f) pipes_wire::RunFrame();
+  const pipes_wire::PipesWireState program = pipes_wire::State;
+  const pipe_model::PipeModelState model = Model;
+  const std::vector<Call> calls = TraceOneFrame();
+  double frameSeconds = 0, floorSeconds = 0;
+  for (auto _ : state) {
+    pipes_wire::State = program;
+    Model = model;
+    const double t0 = ThreadSeconds();
+    pipes_wire::RunFrame();
+    const double t1 = ThreadSeconds();
+    ClearAndDraw(calls);
+    const double t2 = ThreadSeconds();
+    frameSeconds += t1 - t0;
+    floorSeconds += t2 - t1;
+  }
+  int64_t lines = 0;
+  const int64_t pixels = LinePixels(calls, lines);
+  const double n = double(state.iterations());
+  state.counters["lines"] = double(lines);
+  state.counters["line_pixels"] = double(pixels);
+  state.counters["frame_us"] = frameSeconds / n * 1e6;
+  state.counters["floor_us"] = floorSeconds / n * 1e6;
+  state.counters["ratio"] = frameSeconds / floorSeconds;
+}
+
+// Frame 500 of a run: 48 pipes about half a unit long, no step completes in it.
+void BM_FrameAtTheStart(benchmark::State& state) { FrameBesideFloor(state, 499, false); }
+
+// A frame once every pipe has stopped: the model no longer changes, every pipe is drawn.
+void BM_FrameAllGrown(benchmark::State& state) { FrameBesideFloor(state, 0, true); }
+
+// The first 1000 frames of a run (pipes appear and grow a unit), each run started afresh.
+void BM_FirstThousandFrames(benchmark::State& state) {
   Window w;
   constexpr int kFrames = 1000;
   for (auto _ : state) {
@@ -149,76 +194,13 @@ void BM_FramesFromTheStart(benchmark::State& state) {
     for (int f = 0; f < kFrames; ++f) pipes_wire::RunFrame();
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * kFrames);  // items: frames
-  const std::vector<Call> calls = TraceOneFrame();
-  int64_t lines = 0;
-  LinePixels(calls, lines);
-  state.counters["lines_at_1000"] = double(lines);
-}
-
-// A whole frame once every pipe has stopped: the model no longer changes, every pipe is drawn.
-void BM_FrameAllGrown(benchmark::State& state) {
-  Window w;
-  FreshProgram(uint64_t(state.range(0)));
-  RunModelToTheEnd();
-  for (auto _ : state) pipes_wire::RunFrame();
-  ReportFrame(state, TraceOneFrame());
-}
-
-// The floor of a frame: a page clear and the same colours and lines drawn straight through the
-// kit, with nothing else.
-void ClearAndDraw(benchmark::State& state, const std::vector<Call>& calls) {
-  for (auto _ : state) {
-    gk::ClearScreen();
-    for (const Call& c : calls) {
-      if (c.colour)
-        gk::SetDrawColor(c.a);
-      else
-        gk::DrawLine(int16_t(c.a), int16_t(c.b), int16_t(c.c), int16_t(c.d));
-    }
-  }
-  ReportFrame(state, calls);
-}
-
-void BM_ClearAndLinesAllGrown(benchmark::State& state) {
-  Window w;
-  FreshProgram(uint64_t(state.range(0)));
-  RunModelToTheEnd();
-  ClearAndDraw(state, TraceOneFrame());
-}
-
-void BM_ClearAndLinesAtTheStart(benchmark::State& state) {
-  Window w;
-  FreshProgram(uint64_t(state.range(0)));
-  for (int f = 0; f < 499; ++f) pipes_wire::RunFrame();
-  ClearAndDraw(state, TraceOneFrame());
-}
-
-// Frame 500 of a run (48 pipes, about half a unit long; no step completes in it) by itself: the
-// program and model as they stand before it are put back before every frame.
-void BM_FrameAtTheStart(benchmark::State& state) {
-  Window w;
-  FreshProgram(uint64_t(state.range(0)));
-  for (int f = 0; f < 499; ++f) pipes_wire::RunFrame();
-  const pipes_wire::PipesWireState program = pipes_wire::State;
-  const pipe_model::PipeModelState model = Model;
-  const std::vector<Call> calls = TraceOneFrame();
-  for (auto _ : state) {
-    state.PauseTiming();
-    pipes_wire::State = program;
-    Model = model;
-    state.ResumeTiming();
-    pipes_wire::RunFrame();
-  }
-  ReportFrame(state, calls);
 }
 
 }  // namespace
 
 BENCHMARK(BM_PipeModelToTheEnd)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FramesFromTheStart)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameAtTheStart)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ClearAndLinesAtTheStart)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstThousandFrames)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAtTheStart)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameAllGrown)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ClearAndLinesAllGrown)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,21 @@
 
 namespace pipes_wire {
 
+namespace {
+
+// True when v rounds, halves to even, into a kit coordinate -32768..32767: -32768.5 rounds to
+// -32768 and 32767.5 to 32768. False for NaN.
+bool RoundsIntoKitRange(double v) { return v >= -32768.5 && v < 32767.5; }
+
+// v to the nearest integer, halves to the even one, for |v| below 2^51: the sum with 1.5 x 2^52
+// keeps no fraction bits and rounds as the default rounding mode does, to nearest, halves to even.
+int16_t NearestKitCoord(double v) {
+  constexpr double kShift = 0x1.8p52;
+  return int16_t((v + kShift) - kShift);
+}
+
+}  // namespace
+
 ViewPoint ToView(const FlyCamera& camera, Vec3 p) {
   const Vec3 d{p.x - camera.position.x, p.y - camera.position.y, p.z - camera.position.z};
   const Vec3& r = camera.right;
@@ -34,6 +49,9 @@ ScreenSegment ProjectSegment(const FlyCamera& camera, Vec3 p1, Vec3 p2, double c
 
 ScreenLine ToKitLine(ScreenSegment s) {
   if (!s.visible) return ScreenLine{false, 0, 0, 0, 0};
+  // The usual case, every value in range, without the kit's cut (which would leave it as it is).
+  if (RoundsIntoKitRange(s.x1) && RoundsIntoKitRange(s.y1) && RoundsIntoKitRange(s.x2) && RoundsIntoKitRange(s.y2))
+    return ScreenLine{true, NearestKitCoord(s.x1), NearestKitCoord(s.y1), NearestKitCoord(s.x2), NearestKitCoord(s.y2)};
   if (!gk::ClipToKitRange(s.x1, s.y1, s.x2, s.y2)) return ScreenLine{false, 0, 0, 0, 0};
   return ScreenLine{true, gk::ToKitCoord(s.x1), gk::ToKitCoord(s.y1), gk::ToKitCoord(s.x2), gk::ToKitCoord(s.y2)};
 }

@@ -157,6 +157,9 @@ TEST(WireProjection, ValuesBeyondTheKitRangeAreCutAlongTheSegmentAndOthersPassUn
   };
   const Case cases[] = {
       {"inside, up to the last values that round in", {true, -32768.5, 32767.4, 12.5, -3.5}, "-32768 32767 12 -4"},
+      {"negative halves to even", {true, -0.5, -1.5, -2.5, -32767.5}, "0 -2 -2 -32768"},
+      {"32767.5 rounds out and is cut back", {true, 0, 7, 32767.5, 7}, "0 7 32767 7"},
+      {"-32768.6 rounds out and is cut back", {true, -32768.6, 7, 0, 7}, "-32768 7 0 7"},
       {"one end far right", {true, 0, 100, 70000, 100}, "0 100 32767 100"},
       {"one end far up", {true, 10, 10, 10, -1e12}, "10 10 10 -32768"},
       {"wholly beyond", {true, 40000, 0, 50000, 10}, "not drawn"},
