@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -68,6 +70,10 @@ struct Placement {
   int left, top, right, bottom;  // the opaque rectangle, right and bottom exclusive
 };
 
+void PrintTo(const Placement& p, std::ostream* out) {
+  *out << p.width << " x " << p.height << " into " << p.side;
+}
+
 class FitInSquarePlacement : public testing::TestWithParam<Placement> {};
 
 TEST_P(FitInSquarePlacement, OpaqueInsideTransparentAround) {
@@ -97,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FitInSquarePlacement,
                                          Placement{5, 2, 4, 0, 1, 4, 3},   // 1.6 rounds to 2
                                          Placement{7, 1, 4, 0, 1, 4, 2},   // never less than 1
                                          Placement{3, 2, 3, 0, 0, 3, 2},   // 2 rows, 1 margin below
-                                         Placement{8, 3, 16, 0, 5, 16, 11}));  // scaled up
+                                         Placement{8, 3, 16, 0, 5, 16, 11}),  // scaled up
+                         [](const testing::TestParamInfo<Placement>& info) {
+                           const Placement& p = info.param;
+                           return std::to_string(p.width) + "x" + std::to_string(p.height) + "_into_" +
+                                  std::to_string(p.side);
+                         });
 
 }  // namespace
