@@ -37,17 +37,19 @@ std::string FormatInt(int64_t n, int width) {
   return s;
 }
 
-int64_t TextToInt(std::string_view s) {
+int64_t TextToIntIn(std::string_view s, int64_t lowest, int64_t highest) {
   std::size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   if (i == s.size()) return 0;
+  // The magnitude is gathered unsigned and checked before every step, so it never wraps.
+  const uint64_t limit = negative ? 0 - uint64_t(lowest) : uint64_t(highest);
   uint64_t value = 0;
-  const uint64_t limit = negative ? uint64_t(1) << 63 : (uint64_t(1) << 63) - 1;
   for (; i < s.size(); ++i) {
     if (s[i] < '0' || s[i] > '9') return 0;
-    value = value * 10 + uint64_t(s[i] - '0');
-    if (value > limit) return 0;
+    const uint64_t digit = uint64_t(s[i] - '0');
+    if (digit > limit || value > (limit - digit) / 10) return 0;
+    value = value * 10 + digit;
   }
   return negative ? int64_t(0 - value) : int64_t(value);
 }
@@ -91,9 +93,7 @@ int32_t ReadInteger() {
   while (start < line.size() && std::isspace(static_cast<unsigned char>(line[start]))) ++start;
   std::size_t end = start;
   while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
-  const int64_t v = TextToInt(std::string_view(line).substr(start, end - start));
-  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return 0;
-  return int32_t(v);
+  return TextToInt<int32_t>(std::string_view(line).substr(start, end - start));
 }
 
 }  // namespace gk
