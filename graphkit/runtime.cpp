@@ -1,4 +1,5 @@
 // Rounding, number text, strict text to number, and the console.
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -23,15 +24,17 @@ int64_t RoundHalfEven(double x) {
 int16_t ToKitCoord(double x) { return int16_t(uint16_t(uint64_t(RoundHalfEven(x)))); }
 
 std::string FormatReal(double x, int width, int decimals) {
-  if (decimals < 0) decimals = 0;
-  if (width < 0) width = 0;
+  decimals = std::clamp(decimals, 0, kMaxNumberField);
+  width = std::clamp(width, 0, kMaxNumberField);
   const int n = std::snprintf(nullptr, 0, "%*.*f", width, decimals, x);
+  if (n < 0) return {};
   std::string s(std::size_t(n), ' ');
   std::snprintf(s.data(), s.size() + 1, "%*.*f", width, decimals, x);
   return s;
 }
 
 std::string FormatInt(int64_t n, int width) {
+  width = std::min(width, kMaxNumberField);
   std::string s = std::to_string(n);
   if (width > int(s.size())) s.insert(0, std::size_t(width) - s.size(), ' ');
   return s;

@@ -22,6 +22,9 @@ int64_t RoundHalfEven(double x);  // nearest integer, halves to the even one; Na
 int16_t ToKitCoord(double x);     // low 16 bits of RoundHalfEven(x)
 
 // ---- number text ----
+// Widths and decimals are taken within 0..kMaxNumberField: no text asks for more, and a field of
+// millions of blanks would only exhaust memory.
+constexpr int kMaxNumberField = 256;
 std::string FormatReal(double x, int width, int decimals);  // fixed point, right-aligned, never cut
 std::string FormatInt(int64_t n, int width);                // right-aligned in width, never cut
 

@@ -43,6 +43,21 @@ TEST(NumberText, RealsInFixedPoint) {
   for (const Case& c : cases) EXPECT_EQ(FormatReal(c.x, c.width, c.decimals), c.want) << c.x;
 }
 
+TEST(NumberText, HugeWidthsAndDecimalsAreBounded) {
+  const int huge[] = {kMaxNumberField + 1, 1 << 20, std::numeric_limits<int>::max()};
+  for (int n : huge) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(FormatReal(1.5, n, 1), std::string(kMaxNumberField - 3, ' ') + "1.5");
+    EXPECT_EQ(FormatReal(-2.0, 0, n), "-2." + std::string(kMaxNumberField, '0'));
+    EXPECT_EQ(FormatReal(0.25, n, n).size(), std::size_t(kMaxNumberField) + 2);
+    EXPECT_EQ(FormatInt(-42, n), std::string(kMaxNumberField - 3, ' ') + "-42");
+  }
+  // Wider numbers are still never cut.
+  EXPECT_EQ(FormatReal(-1e300, kMaxNumberField, 2).size(), 305u);  // "-1", 300 zeros, ".00"
+  EXPECT_EQ(FormatReal(1.5, std::numeric_limits<int>::min(), std::numeric_limits<int>::min()), "2");
+  EXPECT_EQ(FormatInt(7, std::numeric_limits<int>::min()), "7");
+}
+
 TEST(NumberText, IntegersRightAligned) {
   EXPECT_EQ(FormatInt(42, 5), "   42");
   EXPECT_EQ(FormatInt(-42, 2), "-42");
