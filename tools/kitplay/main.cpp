@@ -1,6 +1,7 @@
 // kitplay: runs a program's main routine on the headless backend from a script, writing a trace
 // of kit calls and PNG snapshots. Exit status: 0 ended normally, 2 unusable command line or
 // script, 3 timed out.
+#include <cinttypes>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   }
   const Script script = ParseScript(source);
   if (script.errorLine != 0) {
-    std::fprintf(stderr, "kitplay: script line %d: %s\n", script.errorLine, script.error.c_str());
+    std::fprintf(stderr, "kitplay: script line %" PRId64 ": %s\n", script.errorLine, script.error.c_str());
     return 2;
   }
 

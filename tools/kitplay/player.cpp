@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cinttypes>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +34,7 @@ class Driver {
       : script_(script), outDir_(std::move(outDir)) {}
 
   gk::HeadlessBackend backend;
-  std::atomic<int> waitLine{0};  // line of the sync command being waited on, 0 when none
+  std::atomic<int64_t> waitLine{0};  // line of the sync command being waited on, 0 when none
 
   // Acts on the commands before the first sync. False when one of them is `end`.
   bool BeforeStart() {
@@ -178,18 +179,19 @@ class Watchdog {
  public:
   static constexpr double kLongestWait = 100.0 * 365 * 24 * 3600;  // seconds
 
-  Watchdog(double seconds, std::FILE* trace, const std::atomic<int>& waitLine)
+  Watchdog(double seconds, std::FILE* trace, const std::atomic<int64_t>& waitLine)
       : thread_([this, seconds, trace, &waitLine] {
           std::unique_lock<std::mutex> lock(mutex_);
           // wait_for turns the limit into the clock's nanoseconds, which overflow beyond about
           // 292 years and would make the limit look passed at once: a century is the most waited.
           const auto limit = std::chrono::duration<double>(std::min(seconds, kLongestWait));
           if (done_.wait_for(lock, limit, [this] { return over_; })) return;
-          const int line = waitLine.load();
+          const int64_t line = waitLine.load();
           if (trace != nullptr) std::fflush(trace);
           std::fflush(stdout);
           if (line > 0)
-            std::fprintf(stderr, "kitplay: timed out after %g s; the script waits at line %d\n", seconds, line);
+            std::fprintf(stderr, "kitplay: timed out after %g s; the script waits at line %" PRId64 "\n", seconds,
+                         line);
           else
             std::fprintf(stderr, "kitplay: timed out after %g s\n", seconds);
           std::fflush(stderr);

@@ -146,7 +146,7 @@ bool IsSync(Op op) { return op == Op::Idle || op == Op::Polls || op == Op::Frame
 
 Script ParseScript(std::string_view source) {
   Script script;
-  int lineNumber = 0;
+  int64_t lineNumber = 0;  // a script may have more lines than an int counts
   while (!source.empty() || lineNumber == 0) {
     ++lineNumber;
     const std::size_t end = source.find('\n');

@@ -11,14 +11,14 @@ enum class Op { Clock, Key, Text, Mouse, Down, Up, Close, Snap, Idle, Polls, Fra
 
 struct Command {
   Op op = Op::End;
-  int line = 0;                  // 1-based line of the script it came from
+  int64_t line = 0;              // 1-based line of the script it came from
   std::vector<int64_t> numbers;  // clock, key, mouse, down, up, polls, frames
   std::string text;              // the characters of `text`; the file name of `snap`
 };
 
 struct Script {
   std::vector<Command> commands;
-  int errorLine = 0;  // 0 when the whole script is usable
+  int64_t errorLine = 0;  // 0 when the whole script is usable
   std::string error;  // what is wrong with errorLine
 };
 
