@@ -27,6 +27,29 @@ constexpr CommandName kNames[] = {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// Script text for a message: in double quotes, escaped as the trace writes texts (\", \\, \xHH
+// for bytes outside printable ASCII), and no more than the first kShownBytes bytes of it.
+constexpr std::size_t kShownBytes = 40;
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text.substr(0, kShownBytes)) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += char(c);
+    } else if (c < 0x20 || c > 0x7e) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += char(c);
+    }
+  }
+  out += '"';
+  if (text.size() > kShownBytes)
+    out += " (the first " + std::to_string(kShownBytes) + " of " + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
 // Splits one line into words and double-quoted strings up to a `#` outside quotes.
 // Quoted strings know the escapes \" and \\ only. Empty optional with `error` set when the line
 // cannot be split.
@@ -161,7 +184,7 @@ Script ParseScript(std::string_view source) {
       for (const CommandName& c : kNames)
         if (!head.quoted && c.name == head.text) found = &c;
       if (found == nullptr) {
-        error = "unknown command \"" + head.text + "\"";
+        error = "unknown command " + Quoted(head.text);
       } else {
         Command cmd;
         cmd.op = found->op;

@@ -121,6 +121,32 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
   }
 }
 
+std::string Repeated(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST(ScriptParse, AnUnknownCommandIsShownEscapedAndCut) {
+  using namespace std::string_literals;
+  const struct {
+    std::string source;
+    std::string error;
+  } cases[] = {
+      {"\x1b[2J\x1b]0;title\x07", R"(unknown command "\x1B[2J\x1B]0;title\x07")"},
+      {"a\"b\\c\xff\x7f 1", R"(unknown command "a\"b\\c\xFF\x7F")"},
+      {"k\0ey 1"s, R"(unknown command "k\x00ey")"},
+      {std::string(40, 'x'), "unknown command \"" + std::string(40, 'x') + "\""},
+      {std::string(41, 'x'), "unknown command \"" + std::string(40, 'x') + "\" (the first 40 of 41 bytes)"},
+      {std::string(1000000, '\x1b'), "unknown command \"" + Repeated("\\x1B", 40) + "\" (the first 40 of 1000000 bytes)"},
+  };
+  for (const auto& c : cases) {
+    const Script s = ParseScript(c.source);
+    EXPECT_EQ(s.errorLine, 1);
+    EXPECT_EQ(s.error, c.error);
+  }
+}
+
 TEST(ScriptParse, StopsAtTheFirstBadLineKeepingTheLinesBefore) {
   const Script s = ParseScript("key 1\nkey 2\nframes 0\nkey 3\nbogus\n");
   EXPECT_EQ(s.errorLine, 3);
