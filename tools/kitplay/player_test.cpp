@@ -223,6 +223,16 @@ TEST(Player, UnusableScriptsAndProgramsGiveStatusTwo) {
   }
 }
 
+TEST(Player, ASnapNameWithANulByteIsRefusedBeforeAnythingIsWritten) {
+  using namespace std::string_literals;
+  const PlayResult r = Play("kit_demo", "key 65\nidle\nsnap a\0b.png\n"s);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.errors.find("kitplay: script line 3: snap file names may not contain a NUL byte"), std::string::npos)
+      << r.errors;
+  EXPECT_FALSE(fs::exists(r.outDir + "/a"));
+  EXPECT_EQ(r.trace, "");
+}
+
 TEST(Player, ASyncThatNeverComesTimesOutWithStatusThree) {
   // After 'w' the demo spins on KeyWaiting, showing no frame and never waiting for a key.
   const PlayResult r = Play("kit_demo", "key 119\nframes 1\nsnap never.png\n", false, 1);

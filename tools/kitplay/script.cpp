@@ -143,6 +143,8 @@ std::string Arguments(Command& cmd, std::string_view name, const std::vector<Tok
     case Op::Snap: {
       if (args.size() != 1 || args[0].text.empty()) return "snap needs one file name";
       const std::string& f = args[0].text;
+      // The file system takes the name up to its first NUL: the file would get another name.
+      if (f.find('\0') != std::string::npos) return "snap file names may not contain a NUL byte";
       if (f.front() == '/') return "snap needs a file name under the output folder, not an absolute one";
       if (f.find("..") != std::string::npos) return "snap file names may not contain \"..\"";
       if (f.back() == '/') return "snap needs a file name, not a folder";

@@ -66,12 +66,13 @@ TEST(ScriptParse, CommentsAndBlankLinesKeepLineNumbers) {
 }
 
 struct BadLine {
-  const char* source;
+  std::string source;
   int line;
   const char* says;  // a part of the message
 };
 
 TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
+  using namespace std::string_literals;
   const BadLine cases[] = {
       {"jump 3", 1, "unknown command \"jump\""},
       {R"("key" 1)", 1, "unknown command"},
@@ -104,6 +105,8 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
       {"snap a/..b.png", 1, "\"..\""},
       {"snap dir/", 1, "not a folder"},
       {"snap a.png b.png", 1, "one file name"},
+      {"snap a.png\0.txt"s, 1, "NUL byte"},
+      {"snap \"a\0b.png\""s, 1, "NUL byte"},
       {"polls 0", 1, "polls needs one count"},
       {"frames", 1, "frames needs one count"},
       {"frames -2", 1, "frames needs one count"},
