@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,12 +17,21 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
     options.list = true;
     return true;
   }
+  std::vector<std::string> given;  // the options with a value seen so far
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool takesValue = a == "--script" || a == "--trace" || a == "--out" || a == "--timeout";
     if (takesValue && (i + 1 == args.size() || args[i + 1].empty())) {
       error = a + " needs a value";
       return false;
+    }
+    if (takesValue) {
+      // One value each: a second one would silently replace the first.
+      if (std::find(given.begin(), given.end(), a) != given.end()) {
+        error = a + " is given twice";
+        return false;
+      }
+      given.push_back(a);
     }
     if (a == "--script") {
       options.scriptPath = args[++i];

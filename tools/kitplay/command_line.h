@@ -18,7 +18,8 @@ struct Options {
 };
 
 // Reads the arguments after the player's own name. False with `error` set when they do not
-// form one of the two command lines above (options may come in any order around PROGRAM).
+// form one of the two command lines above (options may come in any order around PROGRAM, each
+// at most once).
 bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error);
 
 extern const char kUsage[];

@@ -51,6 +51,11 @@ TEST(CommandLine, RefusesWhatIsNotOneOfTheTwoForms) {
       {{"free_rect", "--timeout", "inf"}, "--timeout needs"},
       {{"free_rect", "--speed", "2"}, "unknown option --speed"},
       {{"free_rect", "--list"}, "unknown option --list"},
+      {{"free_rect", "--script", "a.txt", "--script", "b.txt"}, "--script is given twice"},
+      {{"--script", "a.txt", "free_rect", "--script", "a.txt"}, "--script is given twice"},
+      {{"free_rect", "--trace", "a.txt", "--trace", "b.txt"}, "--trace is given twice"},
+      {{"free_rect", "--out", "a", "--out", "b"}, "--out is given twice"},
+      {{"free_rect", "--timeout", "1", "--timeout", "2"}, "--timeout is given twice"},
   };
   for (const auto& c : cases) {
     Options o;
