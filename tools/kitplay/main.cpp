@@ -1,8 +1,10 @@
 // kitplay: runs a program's main routine on the headless backend from a script, writing a trace
 // of kit calls and PNG snapshots. Exit status: 0 ended normally, 2 unusable command line or
 // script, 3 timed out.
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
   if (options.list) {
     for (const Program& p : Programs())
       std::printf("%.*s%s\n", int(p.name.size()), p.name.data(), p.run ? "" : " (not built yet)");
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fprintf(stderr, "kitplay: cannot write the list: %s\n", std::strerror(errno));
+      return 2;
+    }
     return 0;
   }
   const Program* program = FindProgram(options.program);

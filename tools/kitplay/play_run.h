@@ -20,6 +20,12 @@ struct PlayResult {
 PlayResult Play(std::string_view program, std::string_view script, bool traceInput = false,
                 double timeoutSeconds = 30);
 
+// Runs a shell command line (/bin/sh -c) in a fresh temporary folder, given as outDir, with the
+// shell variable KITPLAY naming the kitplay binary: for tests of the command line, the standard
+// streams and the limits of the process ("ulimit -f 1; exec \"$KITPLAY\" ..."). Standard input
+// is empty and standard output dropped unless the command redirects them; trace stays empty.
+PlayResult PlayShell(const std::string& command);
+
 // Reads an RGB PNG (as kitplay writes them); empty on failure.
 std::vector<uint8_t> ReadPngRgb(const std::string& path, int& width, int& height);
 

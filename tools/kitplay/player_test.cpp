@@ -233,6 +233,18 @@ TEST(Player, ASnapNameWithANulByteIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(r.trace, "");
 }
 
+TEST(Player, TheListIsWrittenOrTheRunFails) {
+  const PlayResult ok = PlayShell("\"$KITPLAY\" --list > list.txt");
+  ASSERT_EQ(ok.exitCode, 0) << ok.errors;
+  const std::string list = Bytes(ok.outDir + "/list.txt");
+  for (const char* name : {"free_rect\n", "free_box\n", "point_pairs\n", "ladder_box\n"})
+    EXPECT_NE(list.find(name), std::string::npos) << list;
+  const PlayResult full = PlayShell("exec \"$KITPLAY\" --list > /dev/full");
+  EXPECT_EQ(full.exitCode, 2);
+  EXPECT_NE(full.errors.find("kitplay: cannot write the list: No space left on device"), std::string::npos)
+      << full.errors;
+}
+
 TEST(Player, ASyncThatNeverComesTimesOutWithStatusThree) {
   // After 'w' the demo spins on KeyWaiting, showing no frame and never waiting for a key.
   const PlayResult r = Play("kit_demo", "key 119\nframes 1\nsnap never.png\n", false, 1);
