@@ -57,10 +57,12 @@ namespace {
 // writer jumps back to the setjmp in WritePngRows.
 struct PngErrorSink {
   char message[160] = {};
+  int writeErrno = 0;  // errno when libpng gave up: what a failed write of the file left there
 };
 
 [[noreturn]] void PngFail(png_structp png, png_const_charp message) {
   auto* sink = static_cast<PngErrorSink*>(png_get_error_ptr(png));
+  sink->writeErrno = errno;
   std::snprintf(sink->message, sizeof sink->message, "%s", message);
   png_longjmp(png, 1);
 }
@@ -108,8 +110,13 @@ bool WriteRgbPng(const std::string& path, const std::vector<uint8_t>& rgb, std::
     return false;
   }
   PngErrorSink sink;
+  errno = 0;
   bool ok = WritePngRows(file, rgb.data(), &sink);
-  if (!ok) error = path + ": " + sink.message;
+  // A failed write says why (a full disk, the file size limit); other libpng errors say theirs.
+  if (!ok) {
+    const bool writeFailed = std::ferror(file) != 0 && sink.writeErrno != 0;
+    error = path + ": " + (writeFailed ? std::strerror(sink.writeErrno) : sink.message);
+  }
   if (std::fclose(file) != 0 && ok) {
     error = path + ": " + std::strerror(errno);
     ok = false;

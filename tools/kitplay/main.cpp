@@ -3,6 +3,7 @@
 // script, 3 timed out.
 #include <cerrno>
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,6 +16,9 @@
 
 int main(int argc, char** argv) {
   using namespace kitplay;
+  // Beyond the file size limit (ulimit -f) a write fails with EFBIG and is reported (status 2),
+  // instead of the signal ending the player without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   Options options;
   std::string error;
   if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {

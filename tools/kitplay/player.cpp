@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -245,9 +246,20 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
     }
     gk::SetTrace(nullptr, false);
   }
-  if (trace != nullptr && std::fclose(trace) != 0 && status == 0) {
-    std::fprintf(stderr, "kitplay: cannot write the trace %s\n", settings.tracePath.c_str());
-    status = 2;
+  if (trace != nullptr) {
+    // A write that failed during the run leaves the stream's error flag; the last ones may fail
+    // here, and so may the close.
+    std::string why;
+    if (std::fflush(trace) != 0) {
+      why = std::strerror(errno);
+    } else if (std::ferror(trace) != 0) {
+      why = "a write failed";
+    }
+    if (std::fclose(trace) != 0 && why.empty()) why = std::strerror(errno);
+    if (!why.empty()) {
+      std::fprintf(stderr, "kitplay: cannot write the trace %s: %s\n", settings.tracePath.c_str(), why.c_str());
+      if (status == 0) status = 2;
+    }
   }
   std::fflush(stdout);
   return status;

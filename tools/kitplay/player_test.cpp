@@ -245,6 +245,28 @@ TEST(Player, TheListIsWrittenOrTheRunFails) {
       << full.errors;
 }
 
+// Under a file size limit of 512 bytes (the shell's ulimit -f 1) a snapshot or a trace cannot be
+// written whole: the player says so and ends with status 2 instead of dying of SIGXFSZ.
+TEST(Player, AWriteBeyondTheFileSizeLimitIsReportedWithStatusTwo) {
+  const struct {
+    const char* command;
+    const char* says;
+  } cases[] = {
+      {"printf 'key 65\\nidle\\nsnap a.png\\nkey 66\\nidle\\n' > s.txt; ulimit -f 1; "
+       "exec \"$KITPLAY\" kit_demo --script s.txt --out out",
+       "kitplay: script line 3: cannot write the snapshot: out/a.png: File too large"},
+      {"printf 'text \"%030d\"\\nidle\\n' 0 > s.txt; ulimit -f 1; "
+       "exec \"$KITPLAY\" kit_demo --script s.txt --trace t.txt --trace-input",
+       "kitplay: cannot write the trace t.txt: File too large"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const PlayResult r = PlayShell(c.command);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+  }
+}
+
 TEST(Player, ASyncThatNeverComesTimesOutWithStatusThree) {
   // After 'w' the demo spins on KeyWaiting, showing no frame and never waiting for a key.
   const PlayResult r = Play("kit_demo", "key 119\nframes 1\nsnap never.png\n", false, 1);
