@@ -1,6 +1,8 @@
 #include "headless.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -104,9 +106,25 @@ bool WriteRgbPng(const std::string& path, const std::vector<uint8_t>& rgb, std::
     error = "the picture is not 800 x 600 RGB";
     return false;
   }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  // Written under a fresh name in the same folder and renamed onto path only when whole, so a
+  // failed write leaves no partial picture and a file already at path as it was.
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  std::string temp;
+  int fd = -1;
+  for (unsigned n = 0; fd < 0; ++n) {
+    temp = folder + ".png-" + std::to_string(getpid()) + "-" + std::to_string(n);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) {
+      error = path + ": " + std::strerror(errno);
+      return false;
+    }
+  }
+  std::FILE* file = fdopen(fd, "wb");
   if (file == nullptr) {
     error = path + ": " + std::strerror(errno);
+    close(fd);
+    unlink(temp.c_str());
     return false;
   }
   PngErrorSink sink;
@@ -121,6 +139,11 @@ bool WriteRgbPng(const std::string& path, const std::vector<uint8_t>& rgb, std::
     error = path + ": " + std::strerror(errno);
     ok = false;
   }
+  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+    error = path + ": " + std::strerror(errno);
+    ok = false;
+  }
+  if (!ok) unlink(temp.c_str());
   return ok;
 }
 

@@ -267,6 +267,23 @@ TEST(Player, AWriteBeyondTheFileSizeLimitIsReportedWithStatusTwo) {
   }
 }
 
+TEST(Player, ASnapshotThatCannotBeWrittenLeavesNoPartOfItAndTheOldFileAsItWas) {
+  const PlayResult r = PlayShell(
+      "mkdir out && echo old > out/a.png && printf 'key 65\\nidle\\nsnap b.png\\n' > b.txt && "
+      "printf 'key 65\\nidle\\nsnap a.png\\n' > a.txt; ulimit -f 1; "
+      "\"$KITPLAY\" kit_demo --script b.txt --out out; echo $? > b.status; "
+      "exec \"$KITPLAY\" kit_demo --script a.txt --out out");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(Bytes(r.outDir + "/b.status"), "2\n") << r.errors;
+  EXPECT_NE(r.errors.find("cannot write the snapshot: out/a.png: File too large"), std::string::npos) << r.errors;
+  std::vector<std::string> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(r.outDir + "/out"))
+    files.push_back(e.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"a.png"});
+  const std::string old = Bytes(r.outDir + "/out/a.png");
+  EXPECT_TRUE(old == "old\n") << "out/a.png now holds " << old.size() << " bytes";
+}
+
 TEST(Player, ASyncThatNeverComesTimesOutWithStatusThree) {
   // After 'w' the demo spins on KeyWaiting, showing no frame and never waiting for a key.
   const PlayResult r = Play("kit_demo", "key 119\nframes 1\nsnap never.png\n", false, 1);
