@@ -45,8 +45,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // From here on the time limit holds: a script that never ends (a FIFO that nobody writes) or a
+  // trace that cannot be opened for long must not stop the player forever.
+  Watchdog watchdog(options.timeoutSeconds);
   std::string source;
   if (!options.scriptPath.empty()) {
+    watchdog.Doing("reading the script " + options.scriptPath);
     if (!ReadScriptFile(options.scriptPath, source, error)) {
       std::fprintf(stderr, "kitplay: cannot read the script %s\n", error.c_str());
       return 2;
@@ -62,6 +66,5 @@ int main(int argc, char** argv) {
   settings.tracePath = options.tracePath;
   settings.traceInput = options.traceInput;
   settings.outDir = options.outDir;
-  settings.timeoutSeconds = options.timeoutSeconds;
-  return RunScript(program->run, script.commands, settings);
+  return RunScript(program->run, script.commands, settings, watchdog);
 }

@@ -284,6 +284,30 @@ TEST(Player, ASnapshotThatCannotBeWrittenLeavesNoPartOfItAndTheOldFileAsItWas) {
   EXPECT_TRUE(old == "old\n") << "out/a.png now holds " << old.size() << " bytes";
 }
 
+TEST(Player, AScriptThatNeverEndsIsRefusedOrTimesOut) {
+  const struct {
+    const char* command;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"exec \"$KITPLAY\" kit_demo --script /dev/zero",
+       2, "kitplay: cannot read the script /dev/zero: more than 1048576 bytes, the most a script may hold"},
+      // Opening a FIFO that nobody writes (or reads) waits for the other end; should the player
+      // not time out, timeout(1) ends it with status 124 after a minute.
+      {"mkfifo s.fifo && exec timeout 60 \"$KITPLAY\" kit_demo --script s.fifo --timeout 1",
+       3, "kitplay: timed out after 1 s reading the script s.fifo\n"},
+      {"mkfifo t.fifo && echo end > s.txt && "
+       "exec timeout 60 \"$KITPLAY\" kit_demo --script s.txt --trace t.fifo --timeout 1",
+       3, "kitplay: timed out after 1 s opening the trace t.fifo\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const PlayResult r = PlayShell(c.command);
+    EXPECT_EQ(r.exitCode, c.status);
+    EXPECT_EQ(r.errors, std::string(c.says) + (c.status == 2 ? "\n" : "")) << r.errors;
+  }
+}
+
 TEST(Player, ASyncThatNeverComesTimesOutWithStatusThree) {
   // After 'w' the demo spins on KeyWaiting, showing no frame and never waiting for a key.
   const PlayResult r = Play("kit_demo", "key 119\nframes 1\nsnap never.png\n", false, 1);

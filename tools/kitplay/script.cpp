@@ -213,12 +213,18 @@ bool ReadScriptFile(const std::string& path, std::string& source, std::string& e
   }
   char block[4096];
   std::size_t n;
-  while ((n = std::fread(block, 1, sizeof block, file)) > 0) source.append(block, n);
+  while (source.size() <= kMaxScriptBytes && (n = std::fread(block, 1, sizeof block, file)) > 0)
+    source.append(block, n);
   const int readErrno = errno;
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   if (failed) {
     error = path + ": " + std::strerror(readErrno);
+    return false;
+  }
+  if (source.size() > kMaxScriptBytes) {
+    error = path + ": more than " + std::to_string(kMaxScriptBytes) + " bytes, the most a script may hold";
+    source.clear();
     return false;
   }
   return true;

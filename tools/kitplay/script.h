@@ -1,5 +1,6 @@
 // The player's script: one command a line, parsed up front into a list that the runner walks.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,8 +30,12 @@ bool IsSync(Op op);
 // and commands then holds the lines before it.
 Script ParseScript(std::string_view source);
 
+// The most bytes a script may hold: far more than any script written by hand or by a test, and
+// far less than the memory a runaway source (/dev/zero) would take.
+constexpr std::size_t kMaxScriptBytes = std::size_t(1) << 20;
+
 // Reads the whole script file into `source`; false with `error` set when it cannot be opened or
-// read to its end (a folder, for one).
+// read to its end (a folder, for one), or holds more than kMaxScriptBytes.
 bool ReadScriptFile(const std::string& path, std::string& source, std::string& error);
 
 }  // namespace kitplay

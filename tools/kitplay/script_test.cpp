@@ -183,5 +183,24 @@ TEST(ScriptFile, ReadsEveryByteAndRefusesWhatIsNoFile) {
   fs::remove_all(folder);
 }
 
+TEST(ScriptFile, ASourceOfMoreThanTheMostAScriptMayHoldIsRefused) {
+  namespace fs = std::filesystem;
+  std::string folder = (fs::temp_directory_path() / "script_test-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string fits = folder + "/fits.txt", over = folder + "/over.txt";
+  std::ofstream(fits, std::ios::binary) << std::string(kMaxScriptBytes - 4, '#') << "\nend";
+  std::ofstream(over, std::ios::binary) << std::string(kMaxScriptBytes, '#') << "\n";
+  std::string source, error;
+  EXPECT_TRUE(ReadScriptFile(fits, source, error)) << error;
+  EXPECT_EQ(source.size(), kMaxScriptBytes);
+  for (const std::string& path : {over, std::string("/dev/zero")}) {
+    error.clear();
+    EXPECT_FALSE(ReadScriptFile(path, source, error)) << path;
+    EXPECT_EQ(error, path + ": more than 1048576 bytes, the most a script may hold");
+    EXPECT_TRUE(source.empty());
+  }
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace kitplay
