@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace kitplay {
 
@@ -10,6 +12,35 @@ const char kUsage[] =
     "usage: kitplay PROGRAM [--script FILE] [--trace FILE] [--trace-input] [--out DIR] "
     "[--timeout SECONDS]\n"
     "       kitplay --list\n";
+
+bool SameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec)) return true;
+  std::error_code ecA, ecB;
+  const fs::path ca = fs::weakly_canonical(fs::absolute(a, ecA), ecA);
+  const fs::path cb = fs::weakly_canonical(fs::absolute(b, ecB), ecB);
+  return !ecA && !ecB && ca == cb;
+}
+
+std::string FileClash(const Options& options, const std::vector<Command>& commands) {
+  const bool script = !options.scriptPath.empty(), trace = !options.tracePath.empty();
+  if (script && trace && SameFile(options.scriptPath, options.tracePath))
+    return "--trace " + options.tracePath + " is the script";
+  for (const Command& c : commands) {
+    if (c.op != Op::Snap) continue;
+    const std::string path = (std::filesystem::path(options.outDir) / c.text).string();
+    std::string overwritten;
+    if (trace && SameFile(path, options.tracePath)) {
+      overwritten = "the trace " + options.tracePath;
+    } else if (script && SameFile(path, options.scriptPath)) {
+      overwritten = "the script " + options.scriptPath;
+    }
+    if (!overwritten.empty())
+      return "script line " + std::to_string(c.line) + ": snap " + Quoted(c.text) + " would overwrite " + overwritten;
+  }
+  return {};
+}
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error) {
   options = Options();

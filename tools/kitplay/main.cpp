@@ -61,6 +61,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kitplay: script line %" PRId64 ": %s\n", script.errorLine, script.error.c_str());
     return 2;
   }
+  const std::string clash = FileClash(options, script.commands);
+  if (!clash.empty()) {
+    std::fprintf(stderr, "kitplay: %s\n", clash.c_str());
+    return 2;
+  }
 
   RunSettings settings;
   settings.tracePath = options.tracePath;

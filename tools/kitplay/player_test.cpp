@@ -308,6 +308,15 @@ TEST(Player, AScriptThatNeverEndsIsRefusedOrTimesOut) {
   }
 }
 
+TEST(Player, ASnapThatWouldOverwriteTheTraceIsRefusedBeforeTheRun) {
+  const PlayResult r = PlayShell(
+      "echo old > t.png && printf 'key 65\\nidle\\nsnap t.png\\n' > s.txt && "
+      "exec \"$KITPLAY\" kit_demo --script s.txt --trace t.png");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.errors, "kitplay: script line 3: snap \"t.png\" would overwrite the trace t.png\n");
+  EXPECT_EQ(Bytes(r.outDir + "/t.png"), "old\n");
+}
+
 TEST(Player, ASyncThatNeverComesTimesOutWithStatusThree) {
   // After 'w' the demo spins on KeyWaiting, showing no frame and never waiting for a key.
   const PlayResult r = Play("kit_demo", "key 119\nframes 1\nsnap never.png\n", false, 1);

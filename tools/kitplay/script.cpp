@@ -27,29 +27,6 @@ constexpr CommandName kNames[] = {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// Script text for a message: in double quotes, escaped as the trace writes texts (\", \\, \xHH
-// for bytes outside printable ASCII), and no more than the first kShownBytes bytes of it.
-constexpr std::size_t kShownBytes = 40;
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (unsigned char c : text.substr(0, kShownBytes)) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += char(c);
-    } else if (c < 0x20 || c > 0x7e) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    } else {
-      out += char(c);
-    }
-  }
-  out += '"';
-  if (text.size() > kShownBytes)
-    out += " (the first " + std::to_string(kShownBytes) + " of " + std::to_string(text.size()) + " bytes)";
-  return out;
-}
-
 // Splits one line into words and double-quoted strings up to a `#` outside quotes.
 // Quoted strings know the escapes \" and \\ only. Empty optional with `error` set when the line
 // cannot be split.
@@ -168,6 +145,26 @@ std::string Arguments(Command& cmd, std::string_view name, const std::vector<Tok
 }  // namespace
 
 bool IsSync(Op op) { return op == Op::Idle || op == Op::Polls || op == Op::Frames; }
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text.substr(0, kShownBytes)) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += char(c);
+    } else if (c < 0x20 || c > 0x7e) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += char(c);
+    }
+  }
+  out += '"';
+  if (text.size() > kShownBytes)
+    out += " (the first " + std::to_string(kShownBytes) + " of " + std::to_string(text.size()) + " bytes)";
+  return out;
+}
 
 Script ParseScript(std::string_view source) {
   Script script;

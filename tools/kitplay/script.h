@@ -26,6 +26,11 @@ struct Script {
 // True for the commands that hold the script until the program has done something.
 bool IsSync(Op op);
 
+// Script text for a message: in double quotes, escaped as the trace writes texts (\", \\, \xHH
+// for bytes outside printable ASCII), and no more than the first kShownBytes bytes of it.
+constexpr std::size_t kShownBytes = 40;
+std::string Quoted(std::string_view text);
+
 // Parses a whole script. Stops at the first unusable line: errorLine and error say which and why,
 // and commands then holds the lines before it.
 Script ParseScript(std::string_view source);
