@@ -92,7 +92,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
     }
   }
   if (options.program.empty()) {
-    error = "no program named";
+    error = "the PROGRAM to play is missing (kitplay --list names the programs)";
     return false;
   }
   return true;

@@ -45,8 +45,8 @@ TEST(CommandLine, RefusesWhatIsNotOneOfTheTwoForms) {
     std::vector<std::string> args;
     const char* says;
   } cases[] = {
-      {{}, "no program"},
-      {{"--trace-input"}, "no program"},
+      {{}, "the PROGRAM to play is missing"},
+      {{"--trace-input"}, "the PROGRAM to play is missing"},
       {{"free_rect", "free_box"}, "one program only"},
       {{"free_rect", "--script"}, "--script needs a value"},
       {{"free_rect", "--out", ""}, "--out needs a value"},
