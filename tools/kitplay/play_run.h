@@ -17,8 +17,10 @@ struct PlayResult {
 
 // Runs the kitplay binary on PROGRAM with this script text. Standard input is empty and
 // standard output is dropped. The snapshots stay in outDir until the calling process ends.
+// The default timeout only guards against a hang: a run takes a few seconds at most even under
+// the sanitizers on a busy machine, and no test may depend on how fast it is.
 PlayResult Play(std::string_view program, std::string_view script, bool traceInput = false,
-                double timeoutSeconds = 30);
+                double timeoutSeconds = 300);
 
 // Runs a shell command line (/bin/sh -c) in a fresh temporary folder, given as outDir, with the
 // shell variable KITPLAY naming the kitplay binary: for tests of the command line, the standard

@@ -345,7 +345,7 @@ TEST(Player, AVeryLongTimeoutIsNoTimeout) {
 
 TEST(Player, WaitingForAFrameWhileTheProgramWaitsForAKeyStopsAtOnce) {
   // Nothing can move this run on; the player says so instead of waiting for the timeout.
-  const PlayResult r = Play("kit_demo", "key 65\nidle\nframes 1\n", false, 20);
+  const PlayResult r = Play("kit_demo", "key 65\nidle\nframes 1\n");
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_NE(r.errors.find("script line 3"), std::string::npos) << r.errors;
   EXPECT_NE(r.errors.find("can never come"), std::string::npos) << r.errors;
