@@ -1,17 +1,11 @@
 #include "player.h"
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <cinttypes>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <system_error>
-#include <thread>
 
 #include "graphkit/backend.h"
 #include "graphkit/headless.h"
