@@ -10,7 +10,7 @@
 
 #include "graphkit/graphkit.h"
 #include "graphkit/headless.h"
-#include "graphkit/palette_match.h"
+#include "gl/palette_match.h"
 
 namespace {
 

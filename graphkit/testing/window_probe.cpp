@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "graphkit.h"
-#include "window.h"
+#include "graphkit/graphkit.h"
+#include "graphkit/window.h"
 #include "window_test_picture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "window_test_picture.h"
 
-#include "graphkit.h"
+#include "graphkit/graphkit.h"
 
 namespace gk {
 

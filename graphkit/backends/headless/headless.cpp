@@ -1,4 +1,4 @@
-#include "headless.h"
+#include "graphkit/headless.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -7,10 +7,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kit_state.h"
-#include "palette.h"
+#include "core/kit_state.h"
+#include "gl/egl_context.h"
+#include "graphkit/palette.h"
 
 namespace gk {
+
+HeadlessBackend::HeadlessBackend() : glContext_(std::make_unique<EglContext>()) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
 
 bool HeadlessBackend::Open(std::string_view title, std::string& /*error*/) {
   title_ = std::string(title);
@@ -18,25 +23,25 @@ bool HeadlessBackend::Open(std::string_view title, std::string& /*error*/) {
   return true;
 }
 
-void HeadlessBackend::Close() { glContext_.Destroy(); }
+void HeadlessBackend::Close() { glContext_->Destroy(); }
 
 // The window's OpenGL context is an off-screen EGL context of its own, created at the first
 // SelectGLTarget(true) after opening and destroyed at close; a swap reads its picture into glFrame_.
 bool HeadlessBackend::MakeWindowGLCurrent() {
   std::string error;
-  if (!glContext_.Create(error)) {
+  if (!glContext_->Create(error)) {
     std::fprintf(stderr, "GraphKit: cannot create the window's OpenGL context: %s\n", error.c_str());
     std::fflush(stderr);
     return false;
   }
-  return glContext_.MakeCurrent();
+  return glContext_->MakeCurrent();
 }
 
-void HeadlessBackend::ReleaseWindowGL() { glContext_.Release(); }
+void HeadlessBackend::ReleaseWindowGL() { glContext_->Release(); }
 
 void HeadlessBackend::SwapWindowGL() {
   glFrame_.resize(std::size_t(kPageWidth) * kPageHeight * 3);
-  glContext_.ReadRgb(glFrame_.data());
+  glContext_->ReadRgb(glFrame_.data());
 }
 
 std::vector<uint8_t> HeadlessBackend::ShownRgb() const {

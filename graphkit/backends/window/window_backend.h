@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "backend.h"
+#include "graphkit/backend.h"
 #include "window_input.h"
 #include "window_screen.h"
 

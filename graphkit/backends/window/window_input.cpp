@@ -1,6 +1,6 @@
 #include "window_input.h"
 
-#include "backend.h"
+#include "graphkit/backend.h"
 #include "window_keys.h"
 
 namespace gk {

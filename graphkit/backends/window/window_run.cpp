@@ -1,5 +1,5 @@
-#include "graphkit.h"
-#include "window.h"
+#include "graphkit/graphkit.h"
+#include "graphkit/window.h"
 #include "window_backend.h"
 
 namespace gk {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "backend.h"
-#include "palette.h"
+#include "graphkit/backend.h"
+#include "graphkit/palette.h"
 
 namespace gk {
 

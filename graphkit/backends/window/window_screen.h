@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kit_state.h"
+#include "core/kit_state.h"
 
 namespace gk {
 

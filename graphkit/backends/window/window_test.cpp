@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "graphkit.h"
-#include "headless.h"
+#include "graphkit/graphkit.h"
+#include "graphkit/headless.h"
 #include "window_test_picture.h"
 #include "window_test_support.h"
 

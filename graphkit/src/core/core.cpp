@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "backend.h"
-#include "gl_targets.h"
-#include "graphkit.h"
+#include "graphkit/backend.h"
+#include "gl/gl_targets.h"
+#include "graphkit/graphkit.h"
 #include "kit_state.h"
 #include "trace.h"
 

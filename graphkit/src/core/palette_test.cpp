@@ -1,8 +1,8 @@
-#include "palette.h"
+#include "graphkit/palette.h"
 
 #include <gtest/gtest.h>
 
-#include "graphkit.h"
+#include "graphkit/graphkit.h"
 
 namespace gk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "backend.h"
+#include "graphkit/backend.h"
 
 namespace gk {
 

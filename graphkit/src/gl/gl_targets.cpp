@@ -5,7 +5,7 @@
 #include <string>
 
 #include "egl_context.h"
-#include "kit_state.h"
+#include "core/kit_state.h"
 #include "palette_match.h"
 
 namespace gk {

@@ -8,13 +8,14 @@
 #include <random>
 #include <vector>
 
-#include "graphkit.h"
-#include "headless.h"
+#include "graphkit/graphkit.h"
+#include "headless_page.h"
 
 namespace gk {
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+using page_test::kHeight;
+using page_test::kWidth;
 
 // The plain search over all 256 entries (least squared distance, lowest index on a tie).
 int BruteNearest(int r, int g, int b) {
@@ -56,23 +57,7 @@ void Quad(double x0, double y0, double x1, double y1, double z) {
   glEnd();
 }
 
-class GLTarget : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetBackend(&backend_);
-    Open();
-  }
-  void TearDown() override {
-    CloseGraphWindow();
-    SetBackend(nullptr);
-  }
-  static void Open() {
-    int16_t driver = 3, mode = 6;
-    OpenGraphWindow(driver, mode, "gl");
-  }
-
-  HeadlessBackend backend_;
-};
+using GLTarget = page_test::HeadlessPage;
 
 TEST_F(GLTarget, BothContextsHaveRgba8AndADeepDepthBuffer) {
   for (bool direct : {true, false}) {
@@ -227,7 +212,7 @@ TEST_F(GLTarget, ContextsAreSeparateAndDieWithTheWindow) {
   EXPECT_EQ(At(backend_.ShownRgb(), 400, 300), (Pixel{0, 0, 255}));
 
   CloseGraphWindow();
-  Open();
+  OpenWindow();
   for (bool direct : {true, false}) {
     SelectGLTarget(direct);
     GLfloat clear[4] = {-1, -1, -1, -1};

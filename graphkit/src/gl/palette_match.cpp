@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "palette.h"
+#include "graphkit/palette.h"
 
 namespace gk {
 

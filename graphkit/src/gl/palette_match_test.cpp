@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "palette.h"
+#include "graphkit/palette.h"
 
 namespace gk {
 namespace {

@@ -1,8 +1,8 @@
 // Lines, rectangle outlines and single pixels on the drawing page, with the current pen.
-#include "graphkit.h"
-#include "kit_state.h"
+#include "graphkit/graphkit.h"
+#include "core/kit_state.h"
 #include "raster_line.h"
-#include "trace.h"
+#include "core/trace.h"
 
 namespace gk {
 

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graphkit.h"
-#include "kit_state.h"
+#include "graphkit/graphkit.h"
+#include "core/kit_state.h"
 #include "raster_line.h"
-#include "trace.h"
+#include "core/trace.h"
 
 namespace gk {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "graphkit.h"
-#include "kit_state.h"
-#include "trace.h"
+#include "graphkit/graphkit.h"
+#include "core/kit_state.h"
+#include "core/trace.h"
 
 namespace gk {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "kit_state.h"
+#include "core/kit_state.h"
 
 namespace gk {
 

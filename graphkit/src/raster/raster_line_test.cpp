@@ -6,12 +6,12 @@
 #include <set>
 #include <utility>
 
-#include "graphkit.h"
-#include "kit_state.h"
+#include "graphkit/graphkit.h"
+#include "core/kit_state.h"
 #include "raster_line.h"
-#include "raster_test_page.h"
+#include "headless_page.h"
 
-namespace gk::raster_test {
+namespace gk::page_test {
 namespace {
 
 using Pixel = std::pair<int, int>;
@@ -63,7 +63,7 @@ std::set<Pixel> Lit(const Image& img) {
   return out;
 }
 
-using LineTest = RasterTest;
+using LineTest = HeadlessPage;
 
 TEST_F(LineTest, EightOctantsOfOneSlopeAreItsMirrorImages) {
   // The line of (5, 2): i * 2 / 5 rounded, never an exact half.
@@ -250,4 +250,4 @@ TEST_F(LineTest, SeededStyledAndThickLinesMatchShiftedPlainLines) {
 }
 
 }  // namespace
-}  // namespace gk::raster_test
+}  // namespace gk::page_test

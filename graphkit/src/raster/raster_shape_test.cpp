@@ -5,14 +5,14 @@
 #include <functional>
 #include <random>
 
-#include "graphkit.h"
-#include "kit_state.h"
-#include "raster_test_page.h"
+#include "graphkit/graphkit.h"
+#include "core/kit_state.h"
+#include "headless_page.h"
 
-namespace gk::raster_test {
+namespace gk::page_test {
 namespace {
 
-using ShapeTest = RasterTest;
+using ShapeTest = HeadlessPage;
 
 // ---- rectangles ----
 
@@ -251,4 +251,4 @@ TEST_F(ShapeTest, DrawingOnAHiddenPageLeavesTheShownOneUntouched) {
 }
 
 }  // namespace
-}  // namespace gk::raster_test
+}  // namespace gk::page_test

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "runtime.h"
+#include "graphkit/runtime.h"
 
 namespace gk {
 

@@ -1,4 +1,4 @@
-#include "runtime.h"
+#include "graphkit/runtime.h"
 
 #include <gtest/gtest.h>
 

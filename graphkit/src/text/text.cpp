@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "font_glyphs.h"
-#include "graphkit.h"
-#include "kit_state.h"
+#include "graphkit/graphkit.h"
+#include "core/kit_state.h"
 #include "text_layout.h"
-#include "trace.h"
+#include "core/trace.h"
 
 namespace gk {
 

@@ -2,7 +2,7 @@
 #include "text_layout.h"
 
 #include "fonts.h"
-#include "runtime.h"
+#include "graphkit/runtime.h"
 
 namespace gk {
 

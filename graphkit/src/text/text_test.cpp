@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "fonts.h"
-#include "graphkit.h"
-#include "headless.h"
+#include "graphkit/graphkit.h"
+#include "headless_page.h"
 #include "text_layout.h"
 
 namespace gk {
 namespace {
 
-constexpr int W = 800, H = 600;
+constexpr int W = page_test::kWidth, H = page_test::kHeight;
 
 using Page = std::vector<uint8_t>;
 
@@ -40,17 +40,9 @@ Box InkBox(const Page& page, uint8_t background = 0) {
   return b;
 }
 
-class Text : public ::testing::Test {
+class Text : public page_test::HeadlessPage {
  protected:
-  void SetUp() override {
-    SetBackend(&backend_);
-    if (WindowOpen()) CloseGraphWindow();
-    int16_t driver = 3, mode = 6;
-    OpenGraphWindow(driver, mode, "text");
-  }
-  void TearDown() override { CloseGraphWindow(); }
-
-  static Page Shot() { return Page(PageData(0), PageData(0) + W * H); }
+  static Page Shot() { return page_test::PageImage(0); }
 
   // The page after drawing `text` alone on a black page, with the current font and anchor.
   static Page Draw(int x, int y, std::string_view text) {
@@ -58,8 +50,6 @@ class Text : public ::testing::Test {
     DrawTextAt(int16_t(x), int16_t(y), text);
     return Shot();
   }
-
-  HeadlessBackend backend_;
 };
 
 TEST_F(Text, FacesResolveToTheirMetricCompatibleFonts) {

@@ -3,16 +3,21 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "backend.h"
-#include "egl_context.h"
 
 namespace gk {
 
+class EglContext;
+
 class HeadlessBackend : public Backend {
  public:
+  HeadlessBackend();
+  ~HeadlessBackend() override;
+
   uint32_t clockMs = 0;                              // what SeedRandomFromClock reads
   std::function<void(Reading, bool)> onReading;      // before each input reading
   std::function<void()> onFrame;                     // after each shown frame
@@ -39,7 +44,7 @@ class HeadlessBackend : public Backend {
  private:
   std::string title_;
   std::vector<uint8_t> glFrame_;  // last swapped frame of the window's context, RGB, top row first
-  EglContext glContext_;          // the window's OpenGL context, made at the first SelectGLTarget(true)
+  std::unique_ptr<EglContext> glContext_;  // the window's OpenGL context, made at the first SelectGLTarget(true)
 };
 
 // Writes 800 x 600 RGB pixels as a PNG; false with errno-style reason on failure.
