@@ -88,7 +88,6 @@ void OpenGraphWindow(int16_t& driver, int16_t& mode, std::string_view title) {
   }
   k.open = true;
   k.windowGL = false;
-  PageGLStart();
 }
 
 void CloseGraphWindow() {

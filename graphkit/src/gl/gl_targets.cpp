@@ -32,8 +32,6 @@ void EnsureCurrent() {
 
 }  // namespace
 
-void PageGLStart() {}  // created on first need, see gl_targets.h
-
 void PageGLStop() { gPageContext.Destroy(); }
 
 void PageGLMakeCurrent() { EnsureCurrent(); }

@@ -10,7 +10,6 @@
 
 namespace gk {
 
-void PageGLStart();           // at open: the page context becomes the target
 void PageGLStop();            // at close: released and destroyed
 void PageGLMakeCurrent();     // SelectGLTarget(false): created if need be, made current
 void PageGLRelease();         // before the window's context is made current

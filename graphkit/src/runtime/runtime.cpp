@@ -1,6 +1,5 @@
 // Rounding, number text, strict text to number, and the console.
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -73,7 +72,6 @@ double TextToReal(std::string_view s) {
   }
   if (i != s.size()) return 0;
   const std::string text(s);
-  errno = 0;
   const double v = std::strtod(text.c_str(), nullptr);
   if (std::isinf(v)) return 0;
   return v;
