@@ -11,11 +11,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <thread>
+
+#include "tools/kitplay/temp_folder.h"
 
 namespace wt {
 
@@ -65,18 +66,6 @@ std::string ReadFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
-
-struct TempFolder {
-  std::string path;
-  TempFolder() {
-    char pattern[] = "/tmp/window_test.XXXXXX";
-    if (mkdtemp(pattern) != nullptr) path = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    if (!path.empty()) std::filesystem::remove_all(path, ec);
-  }
-};
 }  // namespace
 
 double Seconds() {
@@ -86,8 +75,8 @@ double Seconds() {
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 std::string TempPath(const std::string& name) {
-  static TempFolder folder;
-  return folder.path + "/" + name;
+  static const kitplay::TempFolder folder("window_test");
+  return folder.Path(name);
 }
 
 ToolResult RunTool(const std::vector<std::string>& argv, const std::string& display, double timeoutSeconds) {
