@@ -1,4 +1,4 @@
-#include "box_state.h"
+#include "free_box_state.h"
 
 namespace free_box {
 
