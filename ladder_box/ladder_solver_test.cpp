@@ -10,7 +10,7 @@
 #include <random>
 
 #include "graphkit/runtime.h"
-#include "ladder_scan.h"
+#include "scan/ladder_scan.h"
 
 namespace ladder_box {
 namespace {
