@@ -51,8 +51,8 @@ void RunFrame() {
 
 void RunFreeBox() {
   State = free_box::FreeBoxState{};
-  State.driver = 3;
-  State.mode = 6;
+  State.driver = gk::kDriverPalette256;
+  State.mode = gk::kMode800x600;
   gk::OpenGraphWindow(State.driver, State.mode, " CEA MAI MARE SUPRAFATA LIBERA 2D");
   State.FramePage = 0;
   for (;;) {

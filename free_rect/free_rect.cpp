@@ -33,8 +33,8 @@ void DrawPicture() {
 
 void RunFreeRect() {
   State = free_rect::FreeRectState{};
-  State.driver = 3;
-  State.mode = 6;
+  State.driver = gk::kDriverPalette256;
+  State.mode = gk::kMode800x600;
   gk::OpenGraphWindow(State.driver, State.mode, " CEA MAI MARE SUPRAFATA LIBERA 2D");
   for (;;) {
     DrawPicture();

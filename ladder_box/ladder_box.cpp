@@ -17,8 +17,8 @@ constexpr int32_t kStartValues[ladder_box::kSliderCount] = {15, 12, 52};  // a, 
 void RunLadderBox() {
   using ladder_box::State;
   State = ladder_box::LadderBoxState{};
-  State.driver = 3;
-  State.mode = 6;
+  State.driver = gk::kDriverPalette256;
+  State.mode = gk::kMode800x600;
   gk::OpenGraphWindow(State.driver, State.mode, "PROBLEMA SCARII SI A CUTIEI");
   State.page = 0;
   gk::SetFont(gk::kFontArial, 0, kTextSize);

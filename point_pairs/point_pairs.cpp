@@ -37,8 +37,8 @@ bool RunPass() {
 
 void RunPointPairs() {
   State = point_pairs::PointPairsState{};
-  State.driver = 3;
-  State.mode = 6;
+  State.driver = gk::kDriverPalette256;
+  State.mode = gk::kMode800x600;
   gk::OpenGraphWindow(State.driver, State.mode, "UNIREA PERECHILOR DE PUNCTE FARA CA SA SE INTERSECTEZE");
   while (RunPass()) {
   }

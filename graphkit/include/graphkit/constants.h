@@ -1,9 +1,14 @@
-// Named values of the kit's arguments and results: key characters, virtual keys of the key-down
-// poll, mouse button bits, pen styles, fill patterns, font faces, text anchors and redraw modes.
+// Named values of the kit's arguments and results: the window's driver and mode, key characters,
+// virtual keys of the key-down poll, mouse button bits, pen styles, fill patterns, font faces,
+// text anchors and redraw modes.
 #pragma once
 #include <cstdint>
 
 namespace gk {
+
+// ---- driver and mode of OpenGraphWindow ----
+inline constexpr int16_t kDriverPalette256 = 3;  // the 256-colour palette mode
+inline constexpr int16_t kMode800x600 = 6;       // a client area of 800 x 600
 
 // ---- key characters from WaitKey (extended keys arrive as 0, then the code) ----
 inline constexpr uint8_t kKeyBackspace = 8;
