@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
+#include "ladder_box/ladder_solver.h"
 #include "ladder_box/scan/ladder_scan.h"
 #include "ladder_box/scan/ladder_scan_plain.h"
-#include "ladder_box/ladder_solver.h"
 #include "sample_stats.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "free_box_state.h"
 #include "empty_box_search.h"
+#include "free_box_state.h"
 #include "graphkit/palette.h"
 #include "graphkit/runtime.h"
 #include "tools/kitplay/play_checks.h"

@@ -10,8 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "scan/ladder_scan_plain.h"
 #include "ladder_solver.h"
+#include "scan/ladder_scan_plain.h"
 
 namespace ladder_box {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "graphkit/backend.h"
 #include "gl/gl_targets.h"
+#include "graphkit/backend.h"
 #include "graphkit/graphkit.h"
 #include "kit_state.h"
 #include "trace.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "egl_context.h"
 #include "core/kit_state.h"
+#include "egl_context.h"
 #include "palette_match.h"
 
 namespace gk {

@@ -3,11 +3,11 @@
 #include <atomic>
 #include <mutex>
 
+#include "core/kit_state.h"
+#include "core/trace.h"
 #include "graphkit/backend.h"
 #include "graphkit/graphkit.h"
 #include "key_queue.h"
-#include "core/kit_state.h"
-#include "core/trace.h"
 
 namespace gk {
 

@@ -1,8 +1,8 @@
 // Lines, rectangle outlines and single pixels on the drawing page, with the current pen.
-#include "graphkit/graphkit.h"
 #include "core/kit_state.h"
-#include "raster_line.h"
 #include "core/trace.h"
+#include "graphkit/graphkit.h"
+#include "raster_line.h"
 
 namespace gk {
 

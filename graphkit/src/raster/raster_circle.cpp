@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graphkit/graphkit.h"
 #include "core/kit_state.h"
-#include "raster_line.h"
 #include "core/trace.h"
+#include "graphkit/graphkit.h"
+#include "raster_line.h"
 
 namespace gk {
 

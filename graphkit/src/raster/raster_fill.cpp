@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "graphkit/graphkit.h"
 #include "core/kit_state.h"
 #include "core/trace.h"
+#include "graphkit/graphkit.h"
 
 namespace gk {
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <utility>
 
-#include "graphkit/graphkit.h"
 #include "core/kit_state.h"
-#include "raster_line.h"
+#include "graphkit/graphkit.h"
 #include "headless_page.h"
+#include "raster_line.h"
 
 namespace gk::page_test {
 namespace {

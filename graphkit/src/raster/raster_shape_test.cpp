@@ -5,8 +5,8 @@
 #include <functional>
 #include <random>
 
-#include "graphkit/graphkit.h"
 #include "core/kit_state.h"
+#include "graphkit/graphkit.h"
 #include "headless_page.h"
 
 namespace gk::page_test {

@@ -1,9 +1,9 @@
 // One uniform generator (xoshiro256**, seeded through splitmix64) for the whole process.
 #include <cstdint>
 
+#include "core/trace.h"
 #include "graphkit/backend.h"
 #include "graphkit/runtime.h"
-#include "core/trace.h"
 
 namespace gk {
 

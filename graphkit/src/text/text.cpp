@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kit_state.h"
+#include "core/trace.h"
 #include "font_glyphs.h"
 #include "graphkit/graphkit.h"
-#include "core/kit_state.h"
 #include "text_layout.h"
-#include "core/trace.h"
 
 namespace gk {
 
