@@ -17,18 +17,6 @@ constexpr double kKitHigh = 32767;
 // degrees * pi / 180, in that order.
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
-// The point `along` of the way from `from` by (dx, dy).
-ScreenPoint PointAlong(const ScreenPoint& from, double dx, double dy, double along) {
-  return ScreenPoint{from.x + along * dx, from.y + along * dy};
-}
-
-// value held within [low, high].
-double Clamp(double value, double low, double high) {
-  if (value < low) return low;
-  if (value > high) return high;
-  return value;
-}
-
 }  // namespace
 
 int32_t SignOf(double r) {
@@ -91,39 +79,9 @@ bool FitsKitRange(const ScreenPoint& p, int maxY) {
 }
 
 bool ClipToKitRange(ScreenPoint& a, ScreenPoint& b, int maxY) {
-  if (FitsKitRange(a, maxY) && FitsKitRange(b, maxY)) return true;
-  if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y)) return false;
-  // Liang-Barsky against the reals that round into the kit range (its bounds widened by half a
-  // pixel), then every coordinate held within the bounds themselves: a kept end keeps its kit
-  // pixel, and no end rounds past the range.
-  const double xLow = kKitLow, xHigh = kKitHigh;
-  const double yLow = maxY - kKitHigh, yHigh = maxY - kKitLow;
-  const double xLowPast = xLow - 0.5, xHighPast = xHigh + 0.5;
-  const double yLowPast = yLow - 0.5, yHighPast = yHigh + 0.5;
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  double enter = 0, leave = 1;
-  // One side: p is the rate at which the segment approaches it, q the room left at a.
-  auto side = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double r = q / p;
-    if (p < 0) {
-      if (r > leave) return false;
-      if (r > enter) enter = r;
-    } else {
-      if (r < enter) return false;
-      if (r < leave) leave = r;
-    }
-    return true;
-  };
-  if (!side(-dx, a.x - xLowPast) || !side(dx, xHighPast - a.x) || !side(-dy, a.y - yLowPast) ||
-      !side(dy, yHighPast - a.y))
-    return false;
-  const ScreenPoint from = a;
-  if (enter > 0) a = PointAlong(from, dx, dy, enter);
-  if (leave < 1) b = PointAlong(from, dx, dy, leave);
-  a = ScreenPoint{Clamp(a.x, xLow, xHigh), Clamp(a.y, yLow, yHigh)};
-  b = ScreenPoint{Clamp(b.x, xLow, xHigh), Clamp(b.y, yLow, yHigh)};
-  return true;
+  // The kit row is maxY minus the rounded y: y itself must round into maxY - 32767..maxY + 32768.
+  const auto low = int32_t(kKitLow), high = int32_t(kKitHigh);
+  return gk::ClipToRoundedRange(a.x, a.y, b.x, b.y, low, high, maxY - high, maxY - low);
 }
 
 EdgePlan PlanEdge(ViewPoint p1, ViewPoint p2, int centreX, int centreY, int maxY) {

@@ -56,7 +56,8 @@ bool FitsKitRange(const ScreenPoint& p, int maxY);
 
 // Cuts the real segment a-b to the part whose kit column and row fit in 16 bits. An end that
 // fits, with the other end fitting too, is left exactly as it is; a cut end lies on the segment
-// (to rounding) inside the range. False when no part of the segment lies in the range.
+// (to rounding) inside the range. False when no part of the segment lies in the range. The
+// kit's gk::ClipToRoundedRange, with the rows' range flipped at maxY.
 bool ClipToKitRange(ScreenPoint& a, ScreenPoint& b, int maxY);
 
 // What drawing an edge comes to: nothing (both ends at or behind the eye), only the colour (the

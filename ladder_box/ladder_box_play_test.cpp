@@ -192,24 +192,29 @@ TEST(LadderBoxPlay, ShiftWithTheLeftButtonReleasesEveryKnob) {
 }
 
 TEST(LadderBoxPlay, RightClickFlipsTheScaleOncePerPress) {
-  // Solve 15 / 12 / 52, then hold the right button for several passes, release, press again.
+  // Solved at 15 / 12 / 52; then button states while the right button stays down (2, 3, 2, 10, 2),
+  // a press with Shift (10), and the right button added to a held left one (1, 3, 1).
   // Common scale 400 / 48: the box reaches x = 325; separate scales 400 / 20: x = 500.
-  const kitplay::PlayResult r = kitplay::Play(
-      "ladder_box",
-      "mouse 70 50 1\nframes 2\nmouse 300 300 0\nframes 2\nmouse 300 300 2\nframes 5\n"
-      "mouse 300 300 0\nframes 3\nmouse 300 300 2\nframes 2\nmouse 300 300 0\nframes 2\nend\n");
+  std::string script = "mouse 70 50 1\nframes 2\n";
+  for (int buttons : {0, 2, 3, 2, 10, 2, 0, 10, 0, 1, 3, 1, 0})
+    script += "mouse 300 300 " + std::to_string(buttons) + "\nframes 2\n";
+  const kitplay::PlayResult r = kitplay::Play("ladder_box", script + "end\n", true);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  std::vector<std::string> boxes;
+  // Each pass as its button state and the box's right edge, each change once.
+  std::vector<std::string> seen;
   for (const auto& pass : Passes(Lines(r))) {
+    std::string buttons, box;
     for (const std::string& line : pass) {
-      if (!StartsWith(line, "DrawRect 200 519 ")) continue;
-      if (boxes.empty() || boxes.back() != line) boxes.push_back(line);
-      break;
+      if (StartsWith(line, "MouseButtons -> ")) buttons = line.substr(16);
+      if (box.empty() && StartsWith(line, "DrawRect 200 519 ")) box = line.substr(17, 3);
     }
+    const std::string step = buttons + ":" + box;
+    if (!box.empty() && (seen.empty() || seen.back() != step)) seen.push_back(step);
   }
-  const std::vector<std::string> want = {"DrawRect 200 519 325 419", "DrawRect 200 519 500 419",
-                                         "DrawRect 200 519 325 419"};
-  EXPECT_EQ(boxes, want);
+  const std::vector<std::string> want = {"1:325",  "0:325", "2:500", "3:500", "2:500",
+                                         "10:500", "2:500", "0:500", "10:325", "0:325",
+                                         "1:325",  "3:500", "1:500", "0:500"};
+  EXPECT_EQ(seen, want);
 }
 
 TEST(LadderBoxPlay, ShortLadderShowsTheErrorLine) {
@@ -227,6 +232,26 @@ TEST(LadderBoxPlay, ShortLadderShowsTheErrorLine) {
   EXPECT_EQ(kitplay::CountLines(last, "DrawTextAt 280 100 "), 1);
   // The box fills the scene's width: 15 units over 400 pixels.
   EXPECT_EQ(kitplay::CountLines(last, "DrawRect 200 519 600 199"), 1);
+}
+
+TEST(LadderBoxPlay, LadderTooShortForATallBoxShowsTheErrorLine) {
+  // Knob a to the left end, b to the right end, c to the left end: a = 1, b = 200, c = 1. No
+  // ladder that short passes over the box: the first scan's legs and its err.
+  const kitplay::PlayResult r = kitplay::Play(
+      "ladder_box",
+      "mouse 430 25 1\nframes 3\nmouse 0 25 1\nframes 2\nmouse 0 25 0\nframes 2\n"
+      "mouse 422 50 1\nframes 3\nmouse 790 50 1\nframes 2\nmouse 790 50 0\nframes 2\n"
+      "mouse 497 85 1\nframes 3\nmouse 0 85 1\nframes 2\nmouse 70 50 1\nframes 2\nend\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const auto passes = Passes(Lines(r));
+  ASSERT_FALSE(passes.empty());
+  const auto& last = passes.back();
+  EXPECT_EQ(Label(last, "a="), "a=1.000");
+  EXPECT_EQ(Label(last, "b="), "b=200.000");
+  EXPECT_EQ(Label(last, "c="), "c=1.000");
+  EXPECT_EQ(Label(last, "h="), "h=0.707");
+  EXPECT_EQ(Label(last, "w="), "w=0.707");
+  EXPECT_EQ(Label(last, "EROARE"), "EROARE = 70.814 SOLUTIE IMPOSIBILA !");
 }
 
 TEST(LadderBoxPlay, AnyKeyEndsTheProgram) {

@@ -95,8 +95,10 @@ void DrawFormPass() {
     gk::SetFillMode(gk::kFillSolid, gk::kRed);
     gk::FillBar(kButtonLeft, kButtonTop, kButtonRight, kButtonBottom);
   }
-  // The right button flips the scale once per press.
-  if (s.mb == gk::kMouseRight && s.previousMb != gk::kMouseRight) s.Stretch = !s.Stretch;
+  // The right button flips the scale once per press: on the pass where its bit goes down,
+  // whatever other buttons or Shift and Ctrl do meanwhile.
+  const bool rightDown = (s.mb & gk::kMouseRight) != 0;
+  if (rightDown && (s.previousMb & gk::kMouseRight) == 0) s.Stretch = !s.Stretch;
   s.previousMb = s.mb;
 
   gk::SetDrawColor(gk::kRed);

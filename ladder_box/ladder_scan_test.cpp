@@ -26,32 +26,39 @@ void ExpectSame(const LadderScanBest& got, const PlainBest& want, const char* wh
   EXPECT_EQ(got.j, want.j) << what << " j";
 }
 
-// SolveLadder from the plain loops: the first scan with the larger leg as h when it passes the
-// corner on the steep side and the steep scan's ladder does not pass it strictly closer, else the
-// steep scan's legs as found when they pass it, else the first scan. err = ((b - h) w + h a) / 2.
+// SolveLadder from the plain loops: the first scan with the larger leg as h, impossible whatever
+// its err when the ladder cannot reach the corner (LadderReaches, tested on its own); else that
+// first scan when it passes the corner on the steep side and the steep scan's ladder does not
+// pass it strictly closer, else the steep scan's legs as found when they pass it, else the first
+// scan. err = ((b - h) w + h a) / 2; impossible when |err| > 2.
 struct PlainSolution {
   double h, w, err;
+  bool impossible;
 };
 
-PlainSolution PlainSolve(double a, double b, const PlainBest& grid, const PlainBest& steep) {
+PlainSolution PlainSolve(double a, double b, double c, const PlainBest& grid,
+                         const PlainBest& steep) {
   const double h = grid.Y1 > grid.X1 ? grid.Y1 : grid.X1;
   const double w = grid.Y1 > grid.X1 ? grid.X1 : grid.Y1;
-  const PlainSolution first{h, w, ((b - h) * w + h * a) / 2.0};
+  const double firstErr = ((b - h) * w + h * a) / 2.0;
+  const PlainSolution first{h, w, firstErr, std::fabs(firstErr) > 2.0};
+  if (!LadderReaches(a, b, c)) return {h, w, firstErr, true};
   const bool steepSide = grid.i / 100.0 >= grid.j / 100.0 * std::cbrt(b / a);
-  const PlainSolution high{steep.X1, steep.Y1, ((b - steep.X1) * steep.Y1 + steep.X1 * a) / 2.0};
-  if (std::fabs(first.err) <= 2.0 && steepSide && std::fabs(high.err) >= std::fabs(first.err))
-    return first;
-  if (std::fabs(high.err) <= 2.0) return high;
+  const double highErr = ((b - steep.X1) * steep.Y1 + steep.X1 * a) / 2.0;
+  const PlainSolution high{steep.X1, steep.Y1, highErr, std::fabs(highErr) > 2.0};
+  if (!first.impossible && steepSide && std::fabs(high.err) >= std::fabs(first.err)) return first;
+  if (!high.impossible) return high;
   return first;
 }
 
 void ExpectSameSolution(double a, double b, double c, const PlainBest& grid,
                         const PlainBest& steep) {
   const LadderSolution got = SolveLadder(a, b, c);
-  const PlainSolution want = PlainSolve(a, b, grid, steep);
+  const PlainSolution want = PlainSolve(a, b, c, grid, steep);
   EXPECT_EQ(Bits(got.h), Bits(want.h)) << "h " << got.h << " vs " << want.h;
   EXPECT_EQ(Bits(got.w), Bits(want.w)) << "w " << got.w << " vs " << want.w;
   EXPECT_EQ(Bits(got.err), Bits(want.err)) << "err " << got.err << " vs " << want.err;
+  EXPECT_EQ(LadderIsImpossible(got), want.impossible);
 }
 
 // A slider's value at knob offset k of its 380-pixel track.
@@ -70,6 +77,7 @@ std::vector<Input> TableInputs() {
       {Slider(17), Slider(225), Slider(317)},  // the first scan settles on the shallow placing
       {Slider(105), Slider(105), Slider(325)},
       {1e-70, 3, 5},   {2, 3, 1e70},    // outside the range of the quick test
+      {1, 200, 1},     // too short: the first scan's answer
   };
 }
 

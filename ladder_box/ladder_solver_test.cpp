@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <random>
 
 #include "graphkit/runtime.h"
@@ -28,6 +29,11 @@ TEST(LadderSolver, KnownCases) {
       {15, 12, 20, "14.142", "14.142", "90.919", true},  // too short to pass over the box
       {15, 12, 1, "0.707", "0.707", "9.296", true},
       {12, 15, 52, "49.042", "17.288", "-0.000", false},  // the higher of the two placings
+      // Too short for the box: the first scan's answer, shown as impossible even where its
+      // ladder passes the corner within |err| <= 2.
+      {1, 200, 1, "0.707", "0.707", "70.814", true},
+      {1, 1, 1, "0.707", "0.707", "0.457", true},
+      {1, 1, 2.8, "1.980", "1.980", "0.020", true},  // shortest ladder 2 sqrt(2) = 2.828
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.a << " " << k.b << " " << k.c);
@@ -87,31 +93,39 @@ TEST(LadderSolver, StartCasesKeepTheFirstScanWithTheLargerLegAsHeight) {
   EXPECT_EQ(SolveLadder(15, 12, 20).h, square.X1);
 }
 
+// The shortest ladder that passes over the corner: the least of a / cos q + b / sin q over the
+// angle q between ladder and floor, met where tan q = cbrt(b / a); in long double.
+long double ShortestLadder(double a, double b) {
+  const long double q = atanl(cbrtl((long double)b / a));
+  return a / cosl(q) + b / sinl(q);
+}
+
 // The larger height h = c sin(q) with a / (c cos q) + b / (c sin q) = 1, by bisection on the
 // angle q between the tangent angle (tan q = cbrt(b / a)) and a right angle, where the left side
-// rises; false when even the tangent angle leaves the ladder short of the corner.
-bool ExactHeight(double a, double b, double c, long double& h) {
+// rises; the tangent height when c is at most the shortest ladder.
+long double HigherHeight(double a, double b, double c) {
   const long double A = a, B = b, C = c;
   auto excess = [&](long double q) { return A / (C * cosl(q)) + B / (C * sinl(q)) - 1.0L; };
   long double low = atanl(cbrtl(B / A));
   long double high = acosl(0.0L);
-  if (excess(low) > 0) return false;
   for (int k = 0; k < 200; ++k) {
     const long double mid = (low + high) / 2;
     (excess(mid) > 0 ? high : low) = mid;
   }
-  h = C * sinl(low);
-  return true;
+  return C * sinl(low);
 }
+
+// A slider's value at knob offset k of its 380-pixel track, as the form computes it.
+double Slider(int k) { return std::fmax(k / 380.0 * 200.0, 1.0); }
 
 // Knob offsets where the first scan wins on a coarse direction near the grid's origin that passes
 // the corner within |err| <= 2 yet misses the height by up to a percent.
 TEST(LadderSolver, CoarseFirstScanDirectionsGiveWayToACloserSteepOne) {
   const int knobs[][3] = {{42, 20, 88}, {12, 64, 105}};
   for (const auto& k : knobs) {
-    const double a = k[0] / 380.0 * 200.0, b = k[1] / 380.0 * 200.0, c = k[2] / 380.0 * 200.0;
-    long double h;
-    ASSERT_TRUE(ExactHeight(a, b, c, h)) << a << " " << b << " " << c;
+    const double a = Slider(k[0]), b = Slider(k[1]), c = Slider(k[2]);
+    ASSERT_GE(c, ShortestLadder(a, b)) << a << " " << b << " " << c;
+    const long double h = HigherHeight(a, b, c);
     const LadderSolution s = SolveLadder(a, b, c);
     EXPECT_FALSE(LadderIsImpossible(s));
     EXPECT_LE(std::fabs((long double)s.h - h), h * 0.001L)
@@ -119,16 +133,102 @@ TEST(LadderSolver, CoarseFirstScanDirectionsGiveWayToACloserSteepOne) {
   }
 }
 
+// Tallies of settings checked against the oracle.
+struct ReachCounts {
+  int solvable = 0;    // c >= the shortest ladder, up to the slack that counts as reaching
+  int unsolvable = 0;  // c below it by more than the slack
+};
+
+// One setting against the oracle. Solvable: no error line, and the higher placing within 0.1% of
+// its exact height. Unsolvable: the error line, with the first scan's h, w and err as they are.
+void CheckReach(double a, double b, double c, ReachCounts& counts) {
+  SCOPED_TRACE(testing::Message() << std::setprecision(17) << a << " " << b << " " << c);
+  const long double shortest = ShortestLadder(a, b);
+  const long double gap = (c - shortest) / shortest;
+  ASSERT_TRUE(gap >= -0.99L * kReachSlack || gap <= -1.01L * kReachSlack) << "inside the slack";
+  const LadderSolution s = SolveLadder(a, b, c);
+  if (gap >= -0.99L * kReachSlack) {
+    ++counts.solvable;
+    EXPECT_FALSE(LadderIsImpossible(s)) << "err " << s.err;
+    const long double h = HigherHeight(a, b, c);
+    EXPECT_LE(std::fabs((long double)s.h - h), h * 0.001L) << "h " << s.h << " exact " << (double)h;
+    return;
+  }
+  ++counts.unsolvable;
+  EXPECT_TRUE(LadderIsImpossible(s)) << "err " << s.err;
+  const LadderScanBest first = ScanLadderGrid(a, b, c);
+  const LadderSolution plain =
+      MakeLadderSolution(a, b, std::fmax(first.X1, first.Y1), std::fmin(first.X1, first.Y1));
+  EXPECT_EQ(std::bit_cast<uint64_t>(s.h), std::bit_cast<uint64_t>(plain.h)) << s.h;
+  EXPECT_EQ(std::bit_cast<uint64_t>(s.w), std::bit_cast<uint64_t>(plain.w)) << s.w;
+  EXPECT_EQ(std::bit_cast<uint64_t>(s.err), std::bit_cast<uint64_t>(plain.err)) << s.err;
+}
+
+TEST(LadderSolver, EveryCombinationOfSliderEndsIsSolvedExactlyWhenTheLadderReaches) {
+  const int ends[] = {0, 2, 379, 380};  // knob 1 gives 1.000 as knob 0 does
+  ReachCounts counts;
+  for (int ka : ends)
+    for (int kb : ends)
+      for (int kc : ends) CheckReach(Slider(ka), Slider(kb), Slider(kc), counts);
+  EXPECT_EQ(counts.solvable, 8);
+  EXPECT_EQ(counts.unsolvable, 56);
+}
+
+TEST(LadderSolver, LengthsAroundTheShortestLadderAreSolvedExactlyWhenTheyReach) {
+  const int knobs[] = {0, 2, 57, 190, 380};
+  // Relative steps from the shortest ladder; -1.5e-9 lies beyond the slack, -0.5e-9 within it.
+  const long double steps[] = {-1e-2L, -1e-6L, -1.5e-9L, -0.5e-9L, 0.0L, 1e-12L, 1e-6L, 1e-2L};
+  ReachCounts counts;
+  for (int ka : knobs) {
+    for (int kb : knobs) {
+      const double a = Slider(ka), b = Slider(kb);
+      const long double shortest = ShortestLadder(a, b);
+      for (long double step : steps) CheckReach(a, b, double(shortest * (1 + step)), counts);
+      // The two knob offsets of c either side of the boundary, when the track reaches it.
+      const int kc = int(std::ceil(double(shortest / 200 * 380)));
+      if (kc <= 380) {
+        CheckReach(a, b, Slider(kc - 1), counts);
+        CheckReach(a, b, Slider(kc), counts);
+      }
+    }
+  }
+  // Knob offsets exactly on the boundary: 3^2 + 4^2 = 5^2 scaled by 1, 2 and 3 (27, 64, 125).
+  for (int m = 1; m <= 3; ++m) {
+    CheckReach(Slider(27 * m), Slider(64 * m), Slider(125 * m), counts);
+    CheckReach(Slider(64 * m), Slider(27 * m), Slider(125 * m), counts);
+  }
+  EXPECT_EQ(counts.solvable, 146);
+  EXPECT_EQ(counts.unsolvable, 90);
+}
+
+TEST(LadderSolver, SeededSettingsNearTheLeftEndsAndTheBoundaryAgreeWithTheOracle) {
+  std::mt19937_64 random(9061);
+  std::uniform_int_distribution<int> leftKnob(0, 20);
+  std::uniform_real_distribution<double> side(1.0, 200.0), power(-8.0, -1.0);
+  ReachCounts counts;
+  for (int n = 0; n < 60; ++n) {
+    const double a = Slider(leftKnob(random)), b = Slider(leftKnob(random));
+    CheckReach(a, b, Slider(leftKnob(random)), counts);
+  }
+  for (int n = 0; n < 60; ++n) {
+    const double a = side(random), b = side(random);
+    const long double step = std::pow(10.0L, (long double)power(random));
+    const long double shortest = ShortestLadder(a, b);
+    CheckReach(a, b, double(shortest * (n % 2 == 0 ? 1 + step : 1 - step)), counts);
+  }
+  EXPECT_EQ(counts.solvable, 35);
+  EXPECT_EQ(counts.unsolvable, 85);
+}
+
 TEST(LadderSolver, SolvableSliderSettingsGiveTheHigherPlacing) {
   std::mt19937_64 random(7311);
   std::uniform_int_distribution<int> knob(0, 380);
-  auto slider = [&] { return std::fmax(knob(random) / 380.0 * 200.0, 1.0); };
   int solvable = 0;
   while (solvable < 150) {
-    const double a = slider(), b = slider(), c = slider();
-    long double h;
-    if (!ExactHeight(a, b, c, h)) continue;
+    const double a = Slider(knob(random)), b = Slider(knob(random)), c = Slider(knob(random));
+    if (c < ShortestLadder(a, b)) continue;
     ++solvable;
+    const long double h = HigherHeight(a, b, c);
     const LadderSolution s = SolveLadder(a, b, c);
     EXPECT_FALSE(LadderIsImpossible(s)) << a << " " << b << " " << c << " err " << s.err;
     EXPECT_LE(std::fabs((long double)s.h - h), h * 0.001L)

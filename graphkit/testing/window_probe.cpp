@@ -12,8 +12,19 @@
 //   busy                 flips two full pages of alternating colours, drawn in strips, until
 //                        a key waits                                        -> frames N key K
 //   glbusy               OpenGL frames on the window without pause until Esc is held down,
-//                        polled as a frame loop does; then back to the page -> frames N
+//                        polled as a frame loop does; then back to the page
+//                                                        -> looping (after the first frame), frames N
 //   idle-cpu             WaitKey, timing the process's own CPU use          -> cpu PERCENT wall MS key K
+//   poll-mouse [line]    reads MouseX, MouseY and MouseButtons in a loop without pause until a
+//                        button is down; with `line`, draws the same line on the shown page on
+//                        every pass                                         -> cpu PERCENT wall MS at X Y B
+//   pace KIND N          N frames without pause, each with six key-down polls; KIND page flips
+//                        two pages cleared and drawn with lines, redraw shows the page with
+//                        SetRedrawMode(2), gl clears and swaps the window's OpenGL context.
+//                        Times in ms: the least time between the returns of two frames among those
+//                        returned without the thread being preempted on the way out (K of them),
+//                        and the least time from a frame's call to the next one's return
+//                                                   -> gap MS checked K span MS fps F cpu PERCENT
 //   close                CloseGraphWindow                                   -> closed
 //   quit                 ends the program (the window closes if open)
 #include <GL/gl.h>
@@ -45,6 +56,27 @@ double CpuSeconds() {
   getrusage(RUSAGE_SELF, &u);
   return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
          double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Times the process's CPU use over a stretch of wall time.
+class CpuMeter {
+ public:
+  CpuMeter() : start_(std::chrono::steady_clock::now()), cpu0_(CpuSeconds()) {}
+  double WallSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  double Percent() const { return 100.0 * (CpuSeconds() - cpu0_) / WallSeconds(); }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  double cpu0_;
+};
+
+// Times the calling thread was preempted so far.
+long Preemptions() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_nivcsw;
 }
 
 bool WritePpm(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb) {
@@ -108,7 +140,7 @@ std::string GlBusy() {
     glClearColor(frames % 2 == 0 ? 1.0f : 0.0f, 0.0f, 0.5f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gk::SetRedrawMode(2);
-    ++frames;
+    if (++frames == 1) Reply("looping");
   }
   gk::SelectGLTarget(false);
   return "frames " + std::to_string(frames);
@@ -123,6 +155,75 @@ std::string IdleCpu() {
   char line[96];
   std::snprintf(line, sizeof line, "cpu %.2f wall %.0f key %d", 100.0 * cpu / wall, wall * 1000, key);
   return line;
+}
+
+std::string PollMouse(std::istringstream& args) {
+  std::string option;
+  args >> option;
+  const bool line = option == "line";
+  const CpuMeter meter;
+  int16_t x = 0, y = 0, buttons = 0;
+  while (buttons == 0) {
+    x = gk::MouseX();
+    y = gk::MouseY();
+    buttons = gk::MouseButtons();
+    if (line) gk::DrawLine(400, 300, 600, 400);
+  }
+  char reply[128];
+  std::snprintf(reply, sizeof reply, "cpu %.2f wall %.0f at %d %d %d", meter.Percent(),
+                meter.WallSeconds() * 1000, x, y, buttons);
+  return reply;
+}
+
+std::string Pace(std::istringstream& args) {
+  std::string kind;
+  int n = 0;
+  args >> kind >> n;
+  if (kind != "page" && kind != "redraw" && kind != "gl") return "error unknown kind " + kind;
+  if (n < 2) return "error too few frames";
+  using Clock = std::chrono::steady_clock;
+  const auto count = static_cast<std::size_t>(n);
+  std::vector<Clock::time_point> called(count), returned(count);
+  std::vector<bool> preempted(count);
+  if (kind == "gl") gk::SelectGLTarget(true);
+  const CpuMeter meter;
+  for (int i = 0; i < n; ++i) {
+    for (const int vk : {37, 38, 39, 40, 65, 90}) gk::GetAsyncKeyState(vk);
+    if (kind == "gl") {
+      glClearColor(i % 2 == 0 ? 1.0f : 0.0f, 0.0f, 0.5f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+      const int page = kind == "page" ? i % 2 : 0;
+      gk::SelectDrawPage(page);
+      gk::ClearScreen();
+      gk::SetDrawColor(i % 2 == 0 ? gk::kLightRed : gk::kLightBlue);
+      for (int16_t k = 0; k < 40; ++k) gk::DrawLine(0, int16_t(k * 15), 799, int16_t(599 - k * 15));
+    }
+    const long before = Preemptions();
+    called[std::size_t(i)] = Clock::now();
+    if (kind == "page") {
+      gk::SelectShownPage(i % 2);
+    } else {
+      gk::SetRedrawMode(2);
+    }
+    returned[std::size_t(i)] = Clock::now();
+    preempted[std::size_t(i)] = Preemptions() != before;
+  }
+  const double cpu = meter.Percent(), wall = meter.WallSeconds();
+  if (kind == "gl") gk::SelectGLTarget(false);
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  double gap = 1e9, span = 1e9;
+  int checked = 0;
+  for (std::size_t i = 1; i < count; ++i) {
+    span = std::min(span, ms(returned[i] - called[i - 1]));
+    if (preempted[i - 1]) continue;  // a frame's return timed late: the next gap would seem short
+    gap = std::min(gap, ms(returned[i] - returned[i - 1]));
+    ++checked;
+  }
+  char reply[160];
+  std::snprintf(reply, sizeof reply, "gap %.4f checked %d span %.4f fps %.0f cpu %.2f", gap, checked, span,
+                n / wall, cpu);
+  return reply;
 }
 
 void ProbeMain() {
@@ -166,6 +267,10 @@ void ProbeMain() {
       Reply(GlBusy());
     } else if (command == "idle-cpu") {
       Reply(IdleCpu());
+    } else if (command == "poll-mouse") {
+      Reply(PollMouse(args));
+    } else if (command == "pace") {
+      Reply(Pace(args));
     } else if (command == "close") {
       gk::CloseGraphWindow();
       Reply("closed");

@@ -6,8 +6,8 @@
 namespace kitplay {
 
 const char kUsage[] =
-    "usage: kitplay PROGRAM [--script FILE] [--trace FILE] [--trace-input] [--out DIR] "
-    "[--timeout SECONDS]\n"
+    "usage: kitplay PROGRAM [--script FILE] [--trace FILE] [--trace-input] [--trace-random] "
+    "[--out DIR] [--timeout SECONDS]\n"
     "       kitplay --list\n";
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error) {
@@ -40,6 +40,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
       options.timeoutSeconds = seconds;
     } else if (a == "--trace-input") {
       options.traceInput = true;
+    } else if (a == "--trace-random") {
+      options.traceRandom = true;
     } else if (a.starts_with("-")) {
       error = "unknown option " + a;
       return false;

@@ -1,5 +1,6 @@
 // The player's command line:
-//   kitplay PROGRAM [--script FILE] [--trace FILE] [--trace-input] [--out DIR] [--timeout SECONDS]
+//   kitplay PROGRAM [--script FILE] [--trace FILE] [--trace-input] [--trace-random] [--out DIR]
+//           [--timeout SECONDS]
 //   kitplay --list
 #pragma once
 #include <string>
@@ -13,6 +14,7 @@ struct Options {
   std::string scriptPath;  // empty: no script
   std::string tracePath;   // empty: no trace
   bool traceInput = false;
+  bool traceRandom = false;
   std::string outDir = ".";
   double timeoutSeconds = 60;
 };

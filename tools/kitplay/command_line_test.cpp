@@ -9,7 +9,7 @@ TEST(CommandLine, ReadsEveryOptionInAnyOrder) {
   Options o;
   std::string error;
   ASSERT_TRUE(ParseCommandLine({"--timeout", "1.5", "free_rect", "--script", "s.txt", "--trace",
-                                "t.txt", "--trace-input", "--out", "shots"},
+                                "t.txt", "--trace-input", "--out", "shots", "--trace-random"},
                                o, error))
       << error;
   EXPECT_FALSE(o.list);
@@ -17,6 +17,7 @@ TEST(CommandLine, ReadsEveryOptionInAnyOrder) {
   EXPECT_EQ(o.scriptPath, "s.txt");
   EXPECT_EQ(o.tracePath, "t.txt");
   EXPECT_TRUE(o.traceInput);
+  EXPECT_TRUE(o.traceRandom);
   EXPECT_EQ(o.outDir, "shots");
   EXPECT_EQ(o.timeoutSeconds, 1.5);
 }
@@ -29,6 +30,7 @@ TEST(CommandLine, DefaultsWithTheProgramAlone) {
   EXPECT_TRUE(o.scriptPath.empty());
   EXPECT_TRUE(o.tracePath.empty());
   EXPECT_FALSE(o.traceInput);
+  EXPECT_FALSE(o.traceRandom);
   EXPECT_EQ(o.outDir, ".");
   EXPECT_EQ(o.timeoutSeconds, 60);
   ASSERT_TRUE(ParseCommandLine({"--list"}, o, error));
@@ -42,6 +44,7 @@ TEST(CommandLine, RefusesWhatIsNotOneOfTheTwoForms) {
   } cases[] = {
       {{}, "no program"},
       {{"--trace-input"}, "no program"},
+      {{"--trace-random"}, "no program"},
       {{"free_rect", "free_box"}, "one program only"},
       {{"free_rect", "--script"}, "--script needs a value"},
       {{"free_rect", "--out", ""}, "--out needs a value"},

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   RunSettings settings;
   settings.tracePath = options.tracePath;
   settings.traceInput = options.traceInput;
+  settings.traceRandom = options.traceRandom;
   settings.outDir = options.outDir;
   settings.timeoutSeconds = options.timeoutSeconds;
   return RunScript(program->run, script.commands, settings);

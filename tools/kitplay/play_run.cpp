@@ -29,16 +29,17 @@ std::string ReadWhole(const std::string& path) {
   return text.str();
 }
 
-// Runs argv with stdin from /dev/null, stdout dropped and stderr into errorsPath; the exit code,
-// or 128 + the signal that ended it, or -1 when it could not be started.
-int Spawn(const std::vector<std::string>& args, const std::string& errorsPath) {
+// Runs argv with stdin from inputPath, stdout into outputPath and stderr into errorsPath; the
+// exit code, or 128 + the signal that ended it, or -1 when it could not be started.
+int Spawn(const std::vector<std::string>& args, const std::string& inputPath, const std::string& outputPath,
+          const std::string& errorsPath) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -60,6 +61,13 @@ std::vector<std::unique_ptr<TempFolder>> gRunFolders;
 
 PlayResult Play(std::string_view program, std::string_view script, bool traceInput,
                 double timeoutSeconds) {
+  PlayOptions options;
+  options.traceInput = traceInput;
+  options.timeoutSeconds = timeoutSeconds;
+  return Play(program, script, options);
+}
+
+PlayResult Play(std::string_view program, std::string_view script, const PlayOptions& options) {
   namespace fs = std::filesystem;
   PlayResult result;
   gRunFolders.push_back(std::make_unique<TempFolder>("kitplay"));
@@ -71,21 +79,29 @@ PlayResult Play(std::string_view program, std::string_view script, bool traceInp
   const std::string scriptPath = folder + "/script.txt";
   const std::string tracePath = folder + "/trace.txt";
   const std::string errorsPath = folder + "/errors.txt";
+  const std::string inputPath = folder + "/input.txt";
+  const std::string outputPath = folder + "/output.txt";
   result.outDir = folder + "/out";
   {
     std::ofstream out(scriptPath, std::ios::binary);
     out << script;
   }
+  {
+    std::ofstream out(inputPath, std::ios::binary);
+    out << options.input;
+  }
   char timeout[32];
-  std::snprintf(timeout, sizeof timeout, "%.17g", timeoutSeconds);
+  std::snprintf(timeout, sizeof timeout, "%.17g", options.timeoutSeconds);
   std::vector<std::string> args = {KITPLAY_BINARY, std::string(program), "--script", scriptPath,
                                    "--trace", tracePath, "--out", result.outDir, "--timeout", timeout};
-  if (traceInput) args.push_back("--trace-input");
-  result.exitCode = Spawn(args, errorsPath);
+  if (options.traceInput) args.push_back("--trace-input");
+  if (options.traceRandom) args.push_back("--trace-random");
+  result.exitCode = Spawn(args, inputPath, outputPath, errorsPath);
   result.trace = ReadWhole(tracePath);
   result.errors = ReadWhole(errorsPath);
+  result.output = ReadWhole(outputPath);
   std::error_code ec;
-  for (const std::string& p : {scriptPath, tracePath, errorsPath}) fs::remove(p, ec);
+  for (const std::string& p : {scriptPath, tracePath, errorsPath, inputPath, outputPath}) fs::remove(p, ec);
   return result;
 }
 

@@ -12,11 +12,22 @@ struct PlayResult {
   int exitCode = -1;     // 128 + signal number when kitplay was killed by a signal
   std::string trace;     // the whole trace file
   std::string errors;    // what kitplay wrote on stderr
+  std::string output;    // what the program wrote on standard output (its console)
   std::string outDir;    // where snapshots went (a fresh temporary folder per call)
 };
 
-// Runs the kitplay binary on PROGRAM with this script text. Standard input is empty and
-// standard output is dropped. The snapshots stay in outDir until the calling process ends.
+struct PlayOptions {
+  bool traceInput = false;      // --trace-input
+  bool traceRandom = false;     // --trace-random
+  double timeoutSeconds = 30;   // --timeout
+  std::string input;            // the program's standard input (its console); then its end
+};
+
+// Runs the kitplay binary on PROGRAM with this script text and options. The snapshots stay in
+// outDir until the calling process ends.
+PlayResult Play(std::string_view program, std::string_view script, const PlayOptions& options);
+
+// The same with an empty standard input and no random numbers in the trace.
 PlayResult Play(std::string_view program, std::string_view script, bool traceInput = false,
                 double timeoutSeconds = 30);
 

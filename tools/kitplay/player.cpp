@@ -234,7 +234,7 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
     Watchdog watchdog(settings.timeoutSeconds, trace, driver.waitLine);
     try {
       if (driver.BeforeStart()) {
-        gk::SetTrace(trace, settings.traceInput);
+        gk::SetTrace(trace, settings.traceInput, settings.traceRandom);
         run();
       }
     } catch (const StopRun& stop) {

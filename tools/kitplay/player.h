@@ -10,6 +10,7 @@ namespace kitplay {
 struct RunSettings {
   std::string tracePath;  // empty: no trace
   bool traceInput = false;
+  bool traceRandom = false;  // every RandomInt and RandomReal with its result
   std::string outDir;     // where `snap` writes
   double timeoutSeconds = 60;
 };

@@ -1,11 +1,15 @@
 // End-to-end runs of the player on its test routine `kit_demo` (see demo.h for what it does).
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "graphkit/palette.h"
+#include "graphkit/runtime.h"
 #include "tools/kitplay/play_run.h"
 
 namespace kitplay {
@@ -202,6 +206,103 @@ TEST(Player, AProgramThatEndsByItselfEndsTheRun) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "CloseGraphWindow");
   EXPECT_EQ(lines.size(), std::size(kOpening) + 1);
+}
+
+// The demo's 'r' asks on the console how many random pixels to plot: the console is the
+// player's own standard input and output, and the trace shows both calls.
+TEST(Player, TheProgramsConsoleIsThePlayersStandardInputAndOutput) {
+  const struct {
+    const char* input;
+    std::vector<int> answers;  // one per 'r'
+  } cases[] = {
+      {"3\n", {3}},
+      {"  2   \n", {2}},
+      {"2 9\n1\n", {2, 1}},     // the rest of a line is skipped
+      {"-4\n", {-4}},
+      {"abc\n7\n", {0, 7}},     // no number reads as 0
+      {"12x\n", {0}},
+      {"", {0, 0}},              // so does the end of the input
+      {"5", {5, 0}},             // a last line without its end still counts
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    PlayOptions options;
+    options.input = c.input;
+    std::string script;
+    for (std::size_t i = 0; i < c.answers.size(); ++i) script += "key 114\nidle\n";
+    const PlayResult r = Play("kit_demo", script, options);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    std::string output;
+    std::vector<std::string> want(std::begin(kOpening), std::end(kOpening));
+    std::vector<std::string> got = TraceLines(r.trace);
+    // Every plotted pixel but the key's own is a random one: drop them before comparing.
+    int randomPixels = 0;
+    std::erase_if(got, [&randomPixels](const std::string& line) {
+      const bool random = line.starts_with("PlotPixel ") && line != "PlotPixel 0 0 114";
+      randomPixels += random;
+      return random;
+    });
+    int wantPixels = 0;
+    for (const int n : c.answers) {
+      const std::string text = std::to_string(n);
+      output += "pixels? " + text + " drawn\n";
+      want.insert(want.end(), {"WriteText \"pixels? \"", "ReadInteger -> " + text,
+                               "WriteText \"" + text + " drawn\\x0A\"", "PlotPixel 0 0 114"});
+      wantPixels += std::max(n, 0);
+    }
+    EXPECT_EQ(r.output, output);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(randomPixels, wantPixels);
+  }
+}
+
+// The demo's random pixels, traced with --trace-random: every number drawn, in order, next to
+// what the program did with it. The numbers are checked against the kit's generator seeded as
+// SeedRandomFromClock seeds it from the script's clock, and each real read back from its 17
+// digits must be the very double drawn.
+TEST(Player, RandomNumbersAreTracedOnlyOnRequest) {
+  PlayOptions options;
+  options.input = "3\n2\n";
+  options.traceRandom = true;
+  const std::string script = "clock 4321\nkey 114 114\nidle\n";
+  const PlayResult r = Play("kit_demo", script, options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+
+  gk::SeedRandom(4321);
+  std::vector<std::string> want = {"OpenGraphWindow 3 6 \"kit_demo\"", "SeedRandomFromClock -> 4321",
+                                   "SetBackColor " + std::to_string(gk::kBlue), "ClearScreen"};
+  std::vector<double> reals;
+  for (const int n : {3, 2}) {
+    want.insert(want.end(), {"WriteText \"pixels? \"", "ReadInteger -> " + std::to_string(n)});
+    for (int i = 0; i < n; ++i) {
+      const int x = gk::RandomInt(800), y = gk::RandomInt(600);
+      const double colour = gk::RandomReal();
+      reals.push_back(colour);
+      char real[40];
+      std::snprintf(real, sizeof real, "%.17g", colour);
+      want.insert(want.end(), {"RandomInt 800 -> " + std::to_string(x), "RandomInt 600 -> " + std::to_string(y),
+                               std::string("RandomReal -> ") + real,
+                               "PlotPixel " + std::to_string(x) + " " + std::to_string(y) + " " +
+                                   std::to_string(int(colour * 256))});
+    }
+    want.insert(want.end(), {"WriteText \"" + std::to_string(n) + " drawn\\x0A\"", "PlotPixel 0 0 114"});
+  }
+  const std::vector<std::string> lines = TraceLines(r.trace);
+  EXPECT_EQ(lines, want);
+
+  std::vector<double> traced;
+  for (const std::string& line : lines)
+    if (line.starts_with("RandomReal -> ")) traced.push_back(std::strtod(line.c_str() + 14, nullptr));
+  ASSERT_EQ(traced.size(), reals.size());
+  for (std::size_t i = 0; i < reals.size(); ++i)
+    EXPECT_EQ(std::bit_cast<uint64_t>(traced[i]), std::bit_cast<uint64_t>(reals[i])) << i;
+
+  // Without the flag the same run traces the same calls, without the random numbers.
+  options.traceRandom = false;
+  const PlayResult plain = Play("kit_demo", script, options);
+  ASSERT_EQ(plain.exitCode, 0) << plain.errors;
+  std::erase_if(want, [](const std::string& line) { return line.starts_with("Random"); });
+  EXPECT_EQ(TraceLines(plain.trace), want);
 }
 
 TEST(Player, UnusableScriptsAndProgramsGiveStatusTwo) {

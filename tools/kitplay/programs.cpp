@@ -34,7 +34,7 @@
 #endif
 #ifdef KITPLAY_HAS_PIPES_GL
 #include "pipes_gl/pipes_gl.h"
-#define PIPES_GL_RUN &RunPipesGl
+#define PIPES_GL_RUN &RunPipesGL
 #else
 #define PIPES_GL_RUN nullptr
 #endif

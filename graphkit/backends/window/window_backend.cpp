@@ -77,6 +77,10 @@ bool WindowBackend::Open(std::string_view title, std::string& error) {
   start_ = Start::Pending;
   startError_.clear();
   glOwned_ = false;
+  lastFrame_ = Clock::time_point{};
+  lastReading_ = Clock::time_point{};
+  inputSeen_ = inputCount_.load();
+  idleReadings_ = 0;
   thread_ = std::thread(&WindowBackend::ThreadMain, this, Utf8FromLatin1(title));
   std::unique_lock<std::mutex> lock(startMutex_);
   startChanged_.wait(lock, [this] { return start_ != Start::Pending; });
@@ -100,6 +104,43 @@ uint32_t WindowBackend::ClockMs() {
 }
 
 void WindowBackend::PausePoll() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
+
+// A reading made right after the previous one, with no input arrived and no frame shown since,
+// is part of a wait: after kPollBurst of them in a row each one sleeps until input arrives or
+// kPollSleep passes. A frame loop starts a new row with every frame, so its polls never sleep;
+// WaitKey pauses between its polls on its own.
+void WindowBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
+  if (reading == Reading::WaitKeyPoll) return;
+  const Clock::time_point now = Clock::now();
+  const uint64_t count = inputCount_.load(std::memory_order_acquire);
+  if (count != inputSeen_ || now - lastReading_ > kPollGap) {
+    inputSeen_ = count;
+    idleReadings_ = 0;
+  } else if (++idleReadings_ > kPollBurst) {
+    std::unique_lock<std::mutex> lock(inputMutex_);
+    if (inputChanged_.wait_for(lock, kPollSleep, [this] { return inputCount_.load() != inputSeen_; })) {
+      inputSeen_ = inputCount_.load();
+      idleReadings_ = 0;
+    }
+  }
+  lastReading_ = Clock::now();
+}
+
+void WindowBackend::OnFrameShown() {
+  const Clock::time_point due = lastFrame_ + kFrameInterval;
+  if (Clock::now() < due) std::this_thread::sleep_until(due);
+  lastFrame_ = Clock::now();
+  idleReadings_ = 0;
+}
+
+// Called by the window thread after each event that changed the kit's input.
+void WindowBackend::InputArrived() {
+  {
+    std::lock_guard<std::mutex> lock(inputMutex_);
+    inputCount_.fetch_add(1, std::memory_order_release);
+  }
+  inputChanged_.notify_all();
+}
 
 bool WindowBackend::MakeWindowGLCurrent() {
   if (window_ == nullptr) return false;
@@ -196,7 +237,8 @@ bool WindowBackend::CreateWindow(const std::string& title, std::string& error) {
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
     frameMs_ = (1000 + mode.refresh_rate - 1) / mode.refresh_rate;
   SDL_StartTextInput();
-  screen_.Refresh();
+  bool differs = true;
+  screen_.Refresh(differs);
   screen_.Present();
   SDL_ShowWindow(window_);  // returns once the window is mapped
   SDL_RaiseWindow(window_);  // a window manager decides on the focus from this request
@@ -212,7 +254,7 @@ void WindowBackend::EventLoop() {
   bool stale = true;  // the window needs the page again even if it did not change
   uint64_t lastPresent = 0;
   auto take = [&](const SDL_Event& e) {
-    input_.Handle(e);
+    if (input_.Handle(e)) InputArrived();
     if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                       e.window.event == SDL_WINDOWEVENT_SHOWN))
       stale = true;
@@ -230,9 +272,12 @@ void WindowBackend::EventLoop() {
         if (changed || stale) {
           const uint64_t now = SDL_GetTicks64(), since = now - lastPresent;
           if (since >= uint64_t(frameMs_)) {
-            if (changed) shownVersion = screen_.Refresh();
-            screen_.Present();
-            lastPresent = now;
+            bool differs = false;
+            if (changed) shownVersion = screen_.Refresh(differs);
+            if (differs || stale) {
+              screen_.Present();
+              lastPresent = now;
+            }
             stale = false;
           } else {
             wait = frameMs_ - int(since);

@@ -16,42 +16,42 @@ WindowInput::WindowInput() {
   for (auto& vk : heldAs_) vk = -1;
 }
 
-void WindowInput::Handle(const SDL_Event& e) {
+bool WindowInput::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
       Press(e.key.keysym, e.key.repeat != 0);
-      break;
+      return true;
     case SDL_KEYUP:
       Release(e.key.keysym);
-      break;
+      return true;
     case SDL_TEXTINPUT: {
       // Space and control characters come from the key events; text gives the rest as typed.
       uint8_t chars[sizeof e.text.text];
       const std::size_t n = Latin1FromUtf8(e.text.text, chars, sizeof chars);
       for (std::size_t i = 0; i < n; ++i)
         if (chars[i] > 32 && chars[i] != 127) PushKey(chars[i]);
-      break;
+      return true;
     }
     case SDL_MOUSEMOTION:
       buttons_ = e.motion.state;
       MouseAt(e.motion.x, e.motion.y);
-      break;
+      return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const uint32_t bit = SDL_BUTTON(e.button.button);
       buttons_ = e.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
       MouseAt(e.button.x, e.button.y);
-      break;
+      return true;
     }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) PushExtendedKey(kCloseCode);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
-      break;
+      return e.window.event == SDL_WINDOWEVENT_CLOSE || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
     case SDL_QUIT:
       PushExtendedKey(kCloseCode);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }
 

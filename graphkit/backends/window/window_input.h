@@ -11,8 +11,8 @@ class WindowInput {
  public:
   WindowInput();
   // Feeds one event to the kit: typed characters, extended codes, held keys, the mouse, and
-  // the close box as 0 and 107. Other events are left alone.
-  void Handle(const SDL_Event& e);
+  // the close box as 0 and 107. Other events are left alone. True when the event was input.
+  bool Handle(const SDL_Event& e);
   // Every held key up, as when the window loses the keyboard.
   void ReleaseAll();
 

@@ -41,18 +41,22 @@ bool WindowScreen::Create(SDL_Window* window, std::string& error) {
 }
 
 void WindowScreen::Destroy() {
+  converted_ = false;
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
   renderer_ = nullptr;
 }
 
-uint64_t WindowScreen::Refresh() {
+uint64_t WindowScreen::Refresh(bool& differs) {
   // The version is read under the lock: a change that misses this copy moves it afterwards.
   LockPages();
   const uint64_t version = ScreenVersion();
-  std::memcpy(page_, PageData(ShownPage()), sizeof page_);
+  const uint8_t* shown = PageData(ShownPage());
+  differs = !converted_ || std::memcmp(page_, shown, sizeof page_) != 0;
+  if (differs) std::memcpy(page_, shown, sizeof page_);
   UnlockPages();
+  if (!differs) return version;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return version;
@@ -62,6 +66,7 @@ uint64_t WindowScreen::Refresh() {
     for (int x = 0; x < kPageWidth; ++x) row[x] = colours_[src[x]];
   }
   SDL_UnlockTexture(texture_);
+  converted_ = true;
   return version;
 }
 

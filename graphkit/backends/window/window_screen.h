@@ -17,8 +17,10 @@ class WindowScreen {
   bool Create(SDL_Window* window, std::string& error);
   void Destroy();
   // Copies the shown page under the page lock and converts it into the texture; gives the
-  // screen version the copy is at least as new as.
-  uint64_t Refresh();
+  // screen version the copy is at least as new as. `differs` tells whether the picture changed:
+  // a page drawn again with the same bytes (a program redrawing while it waits) is neither
+  // converted nor, by the caller, presented again.
+  uint64_t Refresh(bool& differs);
   // Puts the texture on the window.
   void Present();
 
@@ -27,6 +29,7 @@ class WindowScreen {
   SDL_Texture* texture_ = nullptr;
   uint32_t colours_[256] = {};                  // palette entries as ARGB8888
   uint8_t page_[kPageWidth * kPageHeight] = {};  // the last copy of the shown page
+  bool converted_ = false;                       // the texture holds page_
 };
 
 }  // namespace gk

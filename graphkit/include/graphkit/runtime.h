@@ -19,6 +19,22 @@ void SeedRandom(uint64_t seed); // seeds directly (tests and tools)
 int64_t RoundHalfEven(double x);  // nearest integer, halves to the even one; NaN gives 0, saturates
 int16_t ToKitCoord(double x);     // low 16 bits of RoundHalfEven(x)
 
+// ---- segments into kit coordinates (pure: nothing is drawn) ----
+// Cuts the segment (x1, y1)-(x2, y2), whose coordinates go to the kit through RoundHalfEven, to
+// the part whose rounded x lies in xLow..xHigh and rounded y in yLow..yHigh. When both ends
+// already round into the range they are left exactly as they are. Otherwise each end outside
+// is moved along the segment to where it leaves the reals that round into the range (the bounds
+// widened by half a unit), and then every coordinate is held within the bounds themselves: a
+// kept end keeps its rounded value and no end rounds past the range; x1, y1 stays the end nearer
+// where the segment starts. False, with the ends left as they are, when no part of the segment
+// lies in the range. A NaN coordinate rounds to 0 (RoundHalfEven), so it is left as it is when
+// everything else fits; with an end out of the range it gives false.
+bool ClipToRoundedRange(double& x1, double& y1, double& x2, double& y2, int32_t xLow, int32_t xHigh,
+                        int32_t yLow, int32_t yHigh);
+// The same for the range of a kit coordinate, -32768..32767 on both axes, so that ToKitCoord of
+// each end is its rounded value, not a wrap-around into the low 16 bits.
+bool ClipToKitRange(double& x1, double& y1, double& x2, double& y2);
+
 // ---- number text ----
 std::string FormatReal(double x, int width, int decimals);  // fixed point, right-aligned, never cut
 std::string FormatInt(int64_t n, int width);                // right-aligned in width, never cut

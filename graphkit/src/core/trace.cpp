@@ -9,6 +9,7 @@ namespace gk {
 namespace {
 std::FILE* gSink = nullptr;
 bool gInputs = false;
+bool gRandoms = false;
 
 void Args(const char* op, std::initializer_list<long> args) {
   std::fputs(op, gSink);
@@ -16,15 +17,17 @@ void Args(const char* op, std::initializer_list<long> args) {
 }
 }  // namespace
 
-void SetTrace(std::FILE* sink, bool withInput) {
+void SetTrace(std::FILE* sink, bool withInput, bool withRandom) {
   gSink = sink;
   gInputs = sink != nullptr && withInput;
+  gRandoms = sink != nullptr && withRandom;
 }
 
 namespace trace {
 
 bool On() { return gSink != nullptr; }
 bool Inputs() { return gInputs; }
+bool Randoms() { return gRandoms; }
 
 void Call(const char* op, std::initializer_list<long> args) {
   if (!gSink) return;
@@ -44,6 +47,13 @@ void Results(const char* op, std::initializer_list<long> args, std::initializer_
   std::fputs(" ->", gSink);
   for (long r : results) std::fprintf(gSink, " %ld", r);
   std::fputc('\n', gSink);
+}
+
+// %.17g: enough significant digits to read back the same double.
+void RealResult(const char* op, std::initializer_list<long> args, double result) {
+  if (!gSink) return;
+  Args(op, args);
+  std::fprintf(gSink, " -> %.17g\n", result);
 }
 
 void Text(const char* op, std::initializer_list<long> args, std::string_view text) {

@@ -43,7 +43,10 @@ void SeedRandomFromClock() {
 }
 
 int32_t RandomInt(int32_t n) {
-  if (n <= 0) return 0;
+  if (n <= 0) {
+    if (trace::Randoms()) trace::Result("RandomInt", {n}, 0);
+    return 0;
+  }
   // Lemire's multiply-and-reject: exactly uniform over 0..n-1.
   const uint32_t range = uint32_t(n);
   uint64_t m = uint64_t(uint32_t(Next() >> 32)) * range;
@@ -55,9 +58,15 @@ int32_t RandomInt(int32_t n) {
       low = uint32_t(m);
     }
   }
-  return int32_t(m >> 32);
+  const int32_t r = int32_t(m >> 32);
+  if (trace::Randoms()) trace::Result("RandomInt", {n}, r);
+  return r;
 }
 
-double RandomReal() { return double(Next() >> 11) * 0x1.0p-53; }
+double RandomReal() {
+  const double r = double(Next() >> 11) * 0x1.0p-53;
+  if (trace::Randoms()) trace::RealResult("RandomReal", {}, r);
+  return r;
+}
 
 }  // namespace gk

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "core/trace.h"
 #include "graphkit/runtime.h"
 
 namespace gk {
@@ -20,6 +21,57 @@ int64_t RoundHalfEven(double x) {
 }
 
 int16_t ToKitCoord(double x) { return int16_t(uint16_t(uint64_t(RoundHalfEven(x)))); }
+
+bool ClipToRoundedRange(double& x1, double& y1, double& x2, double& y2, int32_t xLow, int32_t xHigh,
+                        int32_t yLow, int32_t yHigh) {
+  auto fits = [&](double x, double y) {
+    const int64_t column = RoundHalfEven(x), row = RoundHalfEven(y);
+    return column >= xLow && column <= xHigh && row >= yLow && row <= yHigh;
+  };
+  if (fits(x1, y1) && fits(x2, y2)) return true;
+  if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
+  // Liang-Barsky against the widened bounds.
+  const double left = xLow, right = xHigh, top = yLow, bottom = yHigh;
+  const double leftPast = left - 0.5, rightPast = right + 0.5;
+  const double topPast = top - 0.5, bottomPast = bottom + 0.5;
+  const double dx = x2 - x1, dy = y2 - y1;
+  double enter = 0, leave = 1;
+  // One side: p is the rate at which the segment approaches it, q the room left at the start.
+  auto side = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r > leave) return false;
+      if (r > enter) enter = r;
+    } else {
+      if (r < enter) return false;
+      if (r < leave) leave = r;
+    }
+    return true;
+  };
+  if (!side(-dx, x1 - leftPast) || !side(dx, rightPast - x1) || !side(-dy, y1 - topPast) ||
+      !side(dy, bottomPast - y1))
+    return false;
+  const double fromX = x1, fromY = y1;
+  if (enter > 0) {
+    x1 = fromX + enter * dx;
+    y1 = fromY + enter * dy;
+  }
+  if (leave < 1) {
+    x2 = fromX + leave * dx;
+    y2 = fromY + leave * dy;
+  }
+  auto hold = [](double v, double low, double high) { return v < low ? low : v > high ? high : v; };
+  x1 = hold(x1, left, right);
+  y1 = hold(y1, top, bottom);
+  x2 = hold(x2, left, right);
+  y2 = hold(y2, top, bottom);
+  return true;
+}
+
+bool ClipToKitRange(double& x1, double& y1, double& x2, double& y2) {
+  return ClipToRoundedRange(x1, y1, x2, y2, -32768, 32767, -32768, 32767);
+}
 
 std::string FormatReal(double x, int width, int decimals) {
   if (decimals < 0) decimals = 0;
@@ -78,11 +130,14 @@ double TextToReal(std::string_view s) {
 }
 
 void WriteText(std::string_view s) {
+  trace::Text("WriteText", {}, s);
   std::fwrite(s.data(), 1, s.size(), stdout);
   std::fflush(stdout);
 }
 
-int32_t ReadInteger() {
+namespace {
+// The first word of the next line as an integer; 0 when it is none, or at the end of the input.
+int32_t ReadIntegerLine() {
   std::string line;
   if (!std::getline(std::cin, line)) return 0;
   std::size_t start = 0;
@@ -92,6 +147,13 @@ int32_t ReadInteger() {
   const int64_t v = TextToInt(std::string_view(line).substr(start, end - start));
   if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return 0;
   return int32_t(v);
+}
+}  // namespace
+
+int32_t ReadInteger() {
+  const int32_t v = ReadIntegerLine();
+  trace::Result("ReadInteger", {}, v);
+  return v;
 }
 
 }  // namespace gk

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace gk {
@@ -25,6 +27,135 @@ TEST(Rounding, KitCoordinateKeepsTheLow16Bits) {
   EXPECT_EQ(ToKitCoord(65536.0 + 5.0), 5);
   EXPECT_EQ(ToKitCoord(-1.0), -1);
   EXPECT_EQ(ToKitCoord(-65537.0), -1);
+}
+
+struct Segment {
+  double x1, y1, x2, y2;
+};
+
+TEST(KitRange, Cases) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    Segment in;
+    bool visible;
+    Segment want;  // the ends when visible
+  } cases[] = {
+      // both ends fit: untouched, even past the integer bounds by less than half a unit
+      {{32767.4, 10, -32768.5, 20}, true, {32767.4, 10, -32768.5, 20}},
+      {{-3.25, 7.5, 799.5, 599.5}, true, {-3.25, 7.5, 799.5, 599.5}},
+      // one end out on the right, the other kept; 32767.5 rounds to 32768, out
+      {{0, 300, 65536, 300}, true, {0, 300, 32767, 300}},
+      {{0, 300, 32767.5, 300}, true, {0, 300, 32767, 300}},
+      // out at the start: the start is moved and stays first
+      {{-100000, 0, 0, 0}, true, {-32768, 0, 0, 0}},
+      // across the whole range, in x and in y
+      {{-50000, 300, 50000, 300}, true, {-32768, 300, 32767, 300}},
+      {{400, 40000, 400, -40000}, true, {400, 32767, 400, -32768}},
+      // a slope: leaves the widened bound x = 32767.5 at y = 16383.75, then x is held
+      {{0, 0, 131072, 65536}, true, {0, 0, 32767, 16383.75}},
+      // wholly on one side, passing by a corner, a point outside
+      {{40000, 300, 50000, 400}, false, {}},
+      {{30000, 40000, 40000, 30000}, false, {}},
+      {{-40000, -40000, -40000, -40000}, false, {}},
+      // NaN rounds to 0: left as it is when the rest fits, nothing to draw when it does not
+      {{nan, 0, 10, 10}, true, {nan, 0, 10, 10}},
+      {{nan, 0, 40000, 10}, false, {}},
+      {{0, 0, 40000, nan}, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.in.x1 << "," << c.in.y1 << " - " << c.in.x2 << "," << c.in.y2);
+    Segment s = c.in;
+    ASSERT_EQ(ClipToKitRange(s.x1, s.y1, s.x2, s.y2), c.visible);
+    const Segment want = c.visible ? c.want : c.in;
+    const double got[] = {s.x1, s.y1, s.x2, s.y2}, wanted[] = {want.x1, want.y1, want.x2, want.y2};
+    for (int i = 0; i < 4; ++i) {
+      if (std::isnan(wanted[i])) {
+        EXPECT_TRUE(std::isnan(got[i])) << i;
+      } else {
+        EXPECT_DOUBLE_EQ(got[i], wanted[i]) << i;
+      }
+    }
+    if (!c.visible) {
+      EXPECT_EQ(std::memcmp(&s, &c.in, sizeof s), 0) << "the ends are left as they were";
+    }
+  }
+}
+
+TEST(KitRange, OtherBoundsPerAxis) {
+  // Rows flipped at 599 keep y in 599 - 32767..599 + 32768 so that 599 - y fits.
+  Segment s{400, -40000, 400, 40000};
+  ASSERT_TRUE(ClipToRoundedRange(s.x1, s.y1, s.x2, s.y2, -32768, 32767, 599 - 32767, 599 + 32768));
+  EXPECT_EQ(s.y1, 599 - 32767);
+  EXPECT_EQ(s.y2, 599 + 32768);
+  // A small window: 0..799 by 0..599.
+  s = Segment{-400, 300, 1200, 300};
+  ASSERT_TRUE(ClipToRoundedRange(s.x1, s.y1, s.x2, s.y2, 0, 799, 0, 599));
+  EXPECT_EQ(s.x1, 0);
+  EXPECT_EQ(s.x2, 799);
+  s = Segment{-400, 700, 1200, 700};
+  EXPECT_FALSE(ClipToRoundedRange(s.x1, s.y1, s.x2, s.y2, 0, 799, 0, 599));
+}
+
+TEST(KitRange, EndsThatFitAreLeftBitForBit) {
+  std::mt19937_64 rng(11);
+  std::uniform_real_distribution<double> fit(-32768.5, 32767.49);
+  const double edges[] = {-32768.5, -32768, 32767, 32767.49999999999, 0.5, -0.5};
+  for (int round = 0; round < 20000; ++round) {
+    Segment s{fit(rng), fit(rng), fit(rng), fit(rng)};
+    if (round % 5 == 0) s.x1 = edges[rng() % std::size(edges)];
+    if (round % 7 == 0) s.y2 = edges[rng() % std::size(edges)];
+    const Segment before = s;
+    ASSERT_TRUE(ClipToKitRange(s.x1, s.y1, s.x2, s.y2));
+    ASSERT_EQ(std::memcmp(&s, &before, sizeof s), 0) << round;
+  }
+}
+
+// Distance from (px, py) to the segment s.
+double DistanceToSegment(double px, double py, const Segment& s) {
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
+  double along = len2 > 0 ? ((px - s.x1) * dx + (py - s.y1) * dy) / len2 : 0;
+  along = std::fmax(0, std::fmin(1, along));
+  return std::hypot(px - (s.x1 + along * dx), py - (s.y1 + along * dy));
+}
+
+bool RoundsIntoKitRange(double v) { return RoundHalfEven(v) >= -32768 && RoundHalfEven(v) <= 32767; }
+
+TEST(KitRange, WhatLiesInTheRangeIsKeptAndNothingWraps) {
+  // Random segments reaching far beyond the range. Oracle: points sampled along the segment;
+  // every one inside the range (by a unit) lies within a unit of the cut segment, which runs
+  // the same way on the same line; its ends round into the range, an end that did so before
+  // keeps its rounded value, and a segment said to miss the range has no sample inside it.
+  std::mt19937_64 rng(77);
+  std::uniform_real_distribution<double> far(-200000, 200000), huge(-2e10, 2e10), near(-30000, 30000);
+  for (int round = 0; round < 3000; ++round) {
+    Segment in{near(rng), near(rng), far(rng), far(rng)};
+    if (round % 3 == 1) in = Segment{far(rng), far(rng), far(rng), far(rng)};
+    if (round % 3 == 2) in = Segment{huge(rng), near(rng), near(rng), huge(rng)};
+    Segment s = in;
+    const bool visible = ClipToKitRange(s.x1, s.y1, s.x2, s.y2);
+    int inside = 0;
+    for (int i = 0; i <= 4000; ++i) {
+      const double f = i / 4000.0;
+      const double x = in.x1 + f * (in.x2 - in.x1), y = in.y1 + f * (in.y2 - in.y1);
+      if (x < -32767 || x > 32766 || y < -32767 || y > 32766) continue;
+      ++inside;
+      if (visible) {
+        EXPECT_LE(DistanceToSegment(x, y, s), 1.0) << round << " sample " << i;
+      }
+    }
+    if (!visible) {
+      EXPECT_EQ(inside, 0) << round;
+      continue;
+    }
+    for (const double v : {s.x1, s.y1, s.x2, s.y2}) EXPECT_TRUE(RoundsIntoKitRange(v)) << round;
+    EXPECT_LE(DistanceToSegment(s.x1, s.y1, in), 1.0) << round;
+    EXPECT_LE(DistanceToSegment(s.x2, s.y2, in), 1.0) << round;
+    EXPECT_GE((s.x2 - s.x1) * (in.x2 - in.x1) + (s.y2 - s.y1) * (in.y2 - in.y1), 0) << round;
+    if (RoundsIntoKitRange(in.x1) && RoundsIntoKitRange(in.y1)) {
+      EXPECT_EQ(RoundHalfEven(s.x1), RoundHalfEven(in.x1)) << round;
+      EXPECT_EQ(RoundHalfEven(s.y1), RoundHalfEven(in.y1)) << round;
+    }
+  }
 }
 
 TEST(NumberText, RealsInFixedPoint) {

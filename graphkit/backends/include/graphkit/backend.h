@@ -28,8 +28,9 @@ class Backend {
 void SetBackend(Backend* backend);  // the backend every later call uses; not owned
 Backend* CurrentBackend();
 
-// Trace of kit calls, one line each (see the player); null turns it off.
-void SetTrace(std::FILE* sink, bool withInput);
+// Trace of kit calls, one line each (see the player); null turns it off. withInput adds the
+// input readings, withRandom every random number drawn.
+void SetTrace(std::FILE* sink, bool withInput, bool withRandom = false);
 
 // ---- what backends feed in (safe from any thread) ----
 void PushKey(uint8_t c);            // one character

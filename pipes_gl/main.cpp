@@ -1,0 +1,4 @@
+#include "graphkit/window.h"
+#include "pipes_gl.h"
+
+int main() { return gk::RunInWindow(&RunPipesGL); }
