@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "free_box/empty_box_search.h"
+#include "free_box/random_setup.h"
 #include "graphkit/runtime.h"
 #include "sample_stats.h"
 
@@ -25,26 +26,18 @@ struct Setup {
   free_box::Point3D points[kSetupPoints];
 };
 
-// The frame box and points of one setup, drawn from the generator in the program's order
-// (ScreenMaxX and ScreenMaxY are 799 and 599).
+// The frame box and points of one setup, made by the program's own setup in a window of
+// 800 x 600 (ScreenMaxX and ScreenMaxY are 799 and 599).
+int16_t MaxX() { return 799; }
+int16_t MaxY() { return 599; }
+
 Setup MakeSetup(uint64_t seed) {
   gk::SeedRandom(seed);
+  State.PointCount = kSetupPoints;
+  free_box::MakeRandomSetup(&MaxX, &MaxY);
   Setup s{};
-  free_box::Frame3D& f = s.frame;
-  f.x0 = gk::RandomInt(100);
-  f.y0 = gk::RandomInt(100);
-  f.z0 = gk::RandomInt(100);
-  f.width = gk::RandomInt(799 - 100) + 100;
-  f.height = gk::RandomInt(599 - 100) + 100;
-  f.depth = gk::RandomInt(599 - 100) + 100;
-  f.x1 = f.x0 + f.width;
-  f.y1 = f.y0 + f.height;
-  f.z1 = f.z0 + f.depth;
-  for (free_box::Point3D& p : s.points) {
-    p.x = gk::RandomReal() * f.width + f.x0;
-    p.y = gk::RandomReal() * f.height + f.y0;
-    p.z = gk::RandomReal() * f.depth + f.z0;
-  }
+  s.frame = State.FrameBox;
+  for (int i = 0; i < kSetupPoints; ++i) s.points[i] = State.Points3D[i + 1];
   return s;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "free_rect/empty_rect_search.h"
+#include "free_rect/random_picture.h"
 #include "graphkit/runtime.h"
 #include "sample_stats.h"
 
@@ -25,22 +26,16 @@ struct Picture {
   free_rect::Point2D points[free_rect::kPointCapacity];
 };
 
-// The frame and the points of one picture, drawn from the generator in the program's order
-// (ScreenMaxX and ScreenMaxY are 799 and 599).
+// The frame and the points of one picture, made by the program's own setup in a window of
+// 800 x 600 (ScreenMaxX and ScreenMaxY are 799 and 599).
+int16_t MaxX() { return 799; }
+int16_t MaxY() { return 599; }
+
 Picture MakePicture(uint64_t seed) {
   gk::SeedRandom(seed);
   Picture p{};
-  free_rect::Frame& f = p.frame;
-  f.left = gk::RandomInt(9) + 1;
-  f.top = gk::RandomInt(9) + 1;
-  f.width = gk::RandomInt(799 - 50) + 100;
-  f.height = gk::RandomInt(599 - 50) + 100;
-  f.right = f.left + f.width;
-  f.bottom = f.top + f.height;
-  for (free_rect::Point2D& q : p.points) {
-    q.x = f.left + gk::RandomInt(f.width);
-    q.y = f.top + gk::RandomInt(f.height);
-  }
+  p.frame = free_rect::MakeRandomFrame(&MaxX, &MaxY);
+  for (int32_t i = 1; i <= free_rect::kPointCapacity; ++i) p.points[i - 1] = free_rect::MakeRandomPoint(i);
   return p;
 }
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "gl/palette_match.h"
 #include "graphkit/graphkit.h"
 #include "graphkit/headless.h"
-#include "graphkit/palette_match.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 // one call in milliseconds.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
 
-#include "ladder_box/ladder_scan.h"
-#include "ladder_box/ladder_scan_plain.h"
 #include "ladder_box/ladder_solver.h"
+#include "ladder_box/scan/ladder_scan.h"
+#include "ladder_box/scan/ladder_scan_plain.h"
+#include "sample_stats.h"
 
 namespace {
 
@@ -46,9 +46,8 @@ void TimeEach(benchmark::State& state, Call call) {
       ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
     }
   }
-  std::sort(ms.begin(), ms.end());
-  state.counters["median_ms"] = ms[ms.size() / 2];
-  state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+  state.counters["median_ms"] = Percentile(ms, 0.5);
+  state.counters["p99_ms"] = Percentile(ms, 0.99);
   state.counters["inputs"] = double(ms.size());
 }
 

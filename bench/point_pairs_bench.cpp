@@ -12,6 +12,7 @@
 
 #include "graphkit/runtime.h"
 #include "point_pairs/pairing.h"
+#include "point_pairs/random_pass.h"
 #include "sample_stats.h"
 
 namespace {
@@ -26,16 +27,19 @@ struct Pass {
   RealPoint red[kPairs], cyan[kPairs];
 };
 
-// The points of one pass, drawn in the program's order (ScreenMaxX and ScreenMaxY are 799 and
-// 599): red x, red y, cyan x, cyan y, pair after pair.
+// The points of one pass, made by the program's own setup in a window of 800 x 600
+// (ScreenMaxX and ScreenMaxY are 799 and 599).
+int16_t MaxX() { return 799; }
+int16_t MaxY() { return 599; }
+void Drop(const RealPoint&, bool) {}
+
 Pass MakePass(uint64_t seed) {
   gk::SeedRandom(seed);
+  point_pairs::ScatterPairs(kPairs, &MaxX, &MaxY, &Drop);
   Pass p{};
   for (int i = 0; i < kPairs; ++i) {
-    p.red[i].x = gk::RandomInt(799);
-    p.red[i].y = gk::RandomInt(599);
-    p.cyan[i].x = gk::RandomInt(799);
-    p.cyan[i].y = gk::RandomInt(599);
+    p.red[i] = State.RedPoints[i + 1];
+    p.cyan[i] = State.CyanPoints[i + 1];
   }
   return p;
 }

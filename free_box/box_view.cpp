@@ -1,6 +1,6 @@
 #include "box_view.h"
 
-#include "box_state.h"
+#include "free_box_state.h"
 #include "graphkit/graphkit.h"
 #include "view_projection.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "box_state.h"
+#include "free_box_state.h"
 #include "graphkit/backend.h"
 #include "graphkit/graphkit.h"
 

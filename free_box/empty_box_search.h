@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "box_state.h"
+#include "free_box_state.h"
 
 namespace free_box {
 

@@ -1,46 +1,29 @@
 #include "free_box.h"
 
-#include "box_state.h"
 #include "box_view.h"
 #include "empty_box_search.h"
+#include "free_box_state.h"
 #include "graphkit/graphkit.h"
+#include "random_setup.h"
 
 using free_box::State;
 
 namespace {
 
 constexpr int32_t kSetupPoints = 30;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kSpace = 32;
-constexpr uint8_t kTurnB = 75;  // Left arrow or K
-constexpr uint8_t kTurnA = 77;  // Right arrow or M
-constexpr uint8_t kTurnC = 80;  // Down arrow or P
+constexpr int32_t kTurnDegrees = 3;             // one key's turn, times TurnStep
+constexpr uint8_t kTurnB = gk::kKeyLeft;        // the Left arrow's code, or K
+constexpr uint8_t kTurnA = gk::kKeyRight;       // the Right arrow's code, or M
+constexpr uint8_t kTurnC = gk::kKeyDown;        // the Down arrow's code, or P
 
 // A new frame box and points, the search over them, and the view back at its start.
 void MakeSetup() {
   gk::SeedRandomFromClock();
   State.BestVolume = 0;
   State.PointCount = kSetupPoints;
+  free_box::MakeRandomSetup(&gk::ScreenMaxX, &gk::ScreenMaxY);
 
-  free_box::Frame3D& f = State.FrameBox;
-  f.x0 = gk::RandomInt(100);
-  f.y0 = gk::RandomInt(100);
-  f.z0 = gk::RandomInt(100);
-  f.width = gk::RandomInt(gk::ScreenMaxX() - 100) + 100;
-  f.height = gk::RandomInt(gk::ScreenMaxY() - 100) + 100;
-  f.depth = gk::RandomInt(gk::ScreenMaxY() - 100) + 100;
-  f.x1 = f.x0 + f.width;
-  f.y1 = f.y0 + f.height;
-  f.z1 = f.z0 + f.depth;
-
-  for (int32_t i = 1; i <= State.PointCount; ++i) {
-    const double x = gk::RandomReal() * f.width + f.x0;
-    const double y = gk::RandomReal() * f.height + f.y0;
-    const double z = gk::RandomReal() * f.depth + f.z0;
-    State.Points3D[i] = free_box::Point3D{x, y, z};
-  }
-
+  const free_box::Frame3D& f = State.FrameBox;
   free_box::SearchEmptyBox(1, f.x0, f.y0, f.z0, f.x1, f.y1, f.z1);
 
   State.TurnStep = 1;
@@ -58,26 +41,26 @@ void RunFrame() {
   State.FramePage = int16_t(1 - State.FramePage);
 
   State.key = gk::WaitKey();
-  if (State.key == kTurnB) State.AngleB = State.AngleB + 3 * State.TurnStep;
-  if (State.key == kTurnA) State.AngleA = State.AngleA + 3 * State.TurnStep;
-  if (State.key == kTurnC) State.AngleC = State.AngleC + 3 * State.TurnStep;
-  if (State.key == kSpace) State.TurnStep = -State.TurnStep;
+  if (State.key == kTurnB) State.AngleB = State.AngleB + kTurnDegrees * State.TurnStep;
+  if (State.key == kTurnA) State.AngleA = State.AngleA + kTurnDegrees * State.TurnStep;
+  if (State.key == kTurnC) State.AngleC = State.AngleC + kTurnDegrees * State.TurnStep;
+  if (State.key == gk::kKeySpace) State.TurnStep = -State.TurnStep;
 }
 
 }  // namespace
 
 void RunFreeBox() {
   State = free_box::FreeBoxState{};
-  State.driver = 3;
-  State.mode = 6;
+  State.driver = gk::kDriverPalette256;
+  State.mode = gk::kMode800x600;
   gk::OpenGraphWindow(State.driver, State.mode, " CEA MAI MARE SUPRAFATA LIBERA 2D");
   State.FramePage = 0;
   for (;;) {
     MakeSetup();
     do {
       RunFrame();
-    } while (State.key != kEnter && State.key != kEsc);
-    if (State.key == kEsc) break;
+    } while (State.key != gk::kKeyEnter && State.key != gk::kKeyEsc);
+    if (State.key == gk::kKeyEsc) break;
   }
   gk::CloseGraphWindow();
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "box_state.h"
 #include "empty_box_search.h"
+#include "free_box_state.h"
 #include "graphkit/palette.h"
 #include "graphkit/runtime.h"
-#include "tools/kitplay/play_run.h"
+#include "tools/kitplay/play_checks.h"
 #include "view_projection.h"
 
 namespace free_box {
@@ -24,7 +24,7 @@ struct TracedFrame {
   int shownPage = -1;
 };
 
-bool StartsWith(const std::string& line, const std::string& head) { return line.rfind(head, 0) == 0; }
+using kitplay::StartsWith;
 
 std::vector<TracedFrame> FramesOf(const std::string& trace) {
   std::vector<TracedFrame> frames;
@@ -46,9 +46,7 @@ std::vector<TracedFrame> FramesOf(const std::string& trace) {
 }
 
 int CountLines(const std::string& trace, const std::string& head) {
-  int n = 0;
-  for (const std::string& line : kitplay::TraceLines(trace)) n += StartsWith(line, head);
-  return n;
+  return kitplay::CountLines(kitplay::TraceLines(trace), head);
 }
 
 kitplay::PlayResult PlayScript(const std::string& script) {
@@ -149,21 +147,15 @@ TEST(FreeBoxPlay, FirstFrameIsDrawnOnPageZeroWhileShownAndPagesAlternate) {
 
   // The snapshot after the first frame: the last point's centre in yellow, its circle in the
   // colour of the last edge (red, the largest empty box's last edge).
-  int w = 0, h = 0;
-  const std::vector<uint8_t> rgb = kitplay::ReadPngRgb(r.outDir + "/first.png", w, h);
-  ASSERT_EQ(w, 800);
-  ASSERT_EQ(h, 600);
+  const kitplay::Snapshot snap = kitplay::ReadSnapshot(r, "first.png");
+  ASSERT_EQ(snap.width, 800);
+  ASSERT_EQ(snap.height, 600);
   const std::string& last = frames[0].drawing.back();  // DrawCircle X Y 2
   int x = 0, y = 0;
   ASSERT_EQ(std::sscanf(last.c_str(), "DrawCircle %d %d 2", &x, &y), 2) << last;
   ASSERT_TRUE(x >= 2 && x < 798 && y >= 0 && y < 600) << last;
-  auto colourAt = [&](int px, int py) {
-    const uint8_t* p = &rgb[size_t(py * 800 + px) * 3];
-    return gk::Rgb{p[0], p[1], p[2]};
-  };
-  auto same = [](gk::Rgb a, gk::Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
-  EXPECT_TRUE(same(colourAt(x, y), gk::kVgaPalette[gk::kYellow]));
-  EXPECT_TRUE(same(colourAt(x + 2, y), gk::kVgaPalette[gk::kRed]));
+  EXPECT_TRUE(snap.Is(x, y, gk::kYellow));
+  EXPECT_TRUE(snap.Is(x + 2, y, gk::kRed));
 }
 
 TEST(FreeBoxPlay, ArrowsAndLettersTurnTheirAngles) {

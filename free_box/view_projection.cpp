@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "box_state.h"
+#include "free_box_state.h"
 #include "graphkit/runtime.h"
 
 namespace free_box {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "box_state.h"
+#include "free_box_state.h"
 #include "graphkit/runtime.h"
 
 namespace free_box {

@@ -2,8 +2,6 @@
 
 namespace free_rect {
 
-FreeRectState State;
-
 bool PointInRect(int32_t k, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   const Point2D p = State.Points2D[k];
   // left <= x <= right as one unsigned comparison (left <= right), and the same for y: two

@@ -5,23 +5,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "empty_rect_search.h"
 #include "graphkit/palette.h"
 #include "graphkit/runtime.h"
-#include "tools/kitplay/play_run.h"
+#include "tools/kitplay/play_checks.h"
 
 namespace free_rect {
 namespace {
 
-std::string Line(const std::string& op, std::initializer_list<int> args) {
-  std::string s = op;
-  for (int a : args) s += " " + std::to_string(a);
-  return s;
-}
+using kitplay::CallLine;
+using kitplay::CountLines;
 
 // A picture made from a clock value as the program makes it, with the search's result.
 struct Picture {
@@ -58,12 +54,12 @@ std::vector<std::string> PictureLines(uint32_t clock) {
   const Frame& f = p.frame;
   std::vector<std::string> lines = {"ClearScreen", "SeedRandomFromClock -> " + std::to_string(clock),
                                     "ScreenMaxX -> 799", "ScreenMaxY -> 599",
-                                    Line("SetDrawColor", {gk::kLightBlue}),
-                                    Line("DrawRect", {f.left, f.top, f.right, f.bottom}),
-                                    Line("SetDrawColor", {gk::kYellow})};
-  for (const Point2D& q : p.points) lines.push_back(Line("DrawCircle", {q.x, q.y, 2}));
-  lines.push_back(Line("SetDrawColor", {gk::kLightRed}));
-  lines.push_back(Line("DrawRect", {p.best.left, p.best.top, p.best.right, p.best.bottom}));
+                                    CallLine("SetDrawColor", {gk::kLightBlue}),
+                                    CallLine("DrawRect", {f.left, f.top, f.right, f.bottom}),
+                                    CallLine("SetDrawColor", {gk::kYellow})};
+  for (const Point2D& q : p.points) lines.push_back(CallLine("DrawCircle", {q.x, q.y, 2}));
+  lines.push_back(CallLine("SetDrawColor", {gk::kLightRed}));
+  lines.push_back(CallLine("DrawRect", {p.best.left, p.best.top, p.best.right, p.best.bottom}));
   return lines;
 }
 
@@ -73,12 +69,6 @@ kitplay::PlayResult PlayScript(const std::string& script) {
   kitplay::PlayResult r = kitplay::Play("free_rect", script);
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   return r;
-}
-
-int Count(const std::vector<std::string>& lines, const std::string& line) {
-  int n = 0;
-  for (const std::string& l : lines) n += l == line;
-  return n;
 }
 
 TEST(FreeRectPlay, OnePictureThenEsc) {
@@ -98,8 +88,8 @@ TEST(FreeRectPlay, EveryCharacterButEscStartsOnePicture) {
   for (const Case& c : cases) {
     const kitplay::PlayResult r = PlayScript(std::string("clock 40\nidle\n") + c.input + "\nidle\nkey 27\nidle\n");
     const std::vector<std::string> lines = kitplay::TraceLines(r.trace);
-    EXPECT_EQ(Count(lines, "ClearScreen"), 1 + c.pictures) << c.input;
-    EXPECT_EQ(Count(lines, "CloseGraphWindow"), 1) << c.input;
+    EXPECT_EQ(CountLines(lines, "ClearScreen"), 1 + c.pictures) << c.input;
+    EXPECT_EQ(CountLines(lines, "CloseGraphWindow"), 1) << c.input;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "CloseGraphWindow") << c.input;
   }
@@ -119,14 +109,14 @@ TEST(FreeRectPlay, EachPictureIsSeededFromTheClockAtItsStart) {
 TEST(FreeRectPlay, TheCloseBoxDoesNotEndTheProgram) {
   const kitplay::PlayResult r = PlayScript("clock 2\nidle\nclose\nidle\nkey 120\nidle\nkey 27\nidle\n");
   const std::vector<std::string> lines = kitplay::TraceLines(r.trace);
-  EXPECT_EQ(Count(lines, "ClearScreen"), 4);
-  EXPECT_EQ(Count(lines, "CloseGraphWindow"), 1);
+  EXPECT_EQ(CountLines(lines, "ClearScreen"), 4);
+  EXPECT_EQ(CountLines(lines, "CloseGraphWindow"), 1);
 }
 
 TEST(FreeRectPlay, EscWaitingBeforeTheFirstPictureEndsAfterIt) {
   const kitplay::PlayResult r = PlayScript("clock 3\nkey 27\nidle\n");
   const std::vector<std::string> lines = kitplay::TraceLines(r.trace);
-  EXPECT_EQ(Count(lines, "ClearScreen"), 1);
+  EXPECT_EQ(CountLines(lines, "ClearScreen"), 1);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "CloseGraphWindow");
 }
@@ -146,16 +136,11 @@ TEST(FreeRectPlay, SnapshotShowsFrameUnderPointsUnderRectangleInTheirColours) {
   // At clock 170 the frame and the rectangle found reach past the window's right edge.
   for (uint32_t clock : {1234u, 170u}) {
     const kitplay::PlayResult r = PlayScript("clock " + std::to_string(clock) + "\nidle\nsnap pic.png\nkey 27\nidle\n");
-    int w = 0, h = 0;
-    const std::vector<uint8_t> rgb = kitplay::ReadPngRgb(r.outDir + "/pic.png", w, h);
-    ASSERT_EQ(w, 800);
-    ASSERT_EQ(h, 600);
+    const kitplay::Snapshot snap = kitplay::ReadSnapshot(r, "pic.png");
+    ASSERT_EQ(snap.width, 800);
+    ASSERT_EQ(snap.height, 600);
     auto expectColour = [&](int x, int y, int colour, const char* what) {
-      const gk::Rgb c = gk::kVgaPalette[colour];
-      const size_t i = (size_t(y) * 800 + size_t(x)) * 3;
-      EXPECT_EQ(rgb[i], c.r) << what << " at " << x << "," << y;
-      EXPECT_EQ(rgb[i + 1], c.g) << what << " at " << x << "," << y;
-      EXPECT_EQ(rgb[i + 2], c.b) << what << " at " << x << "," << y;
+      EXPECT_TRUE(snap.Is(x, y, colour)) << what << " at " << x << "," << y;
     };
     const Picture p = MakePicture(clock);
     const Frame& f = p.frame;

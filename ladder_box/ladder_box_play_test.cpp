@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "graphkit/palette.h"
-#include "tools/kitplay/play_run.h"
+#include "tools/kitplay/play_checks.h"
 
 namespace {
 
 std::vector<std::string> Lines(const kitplay::PlayResult& r) { return kitplay::TraceLines(r.trace); }
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-  return s.compare(0, prefix.size(), prefix) == 0;
-}
+using kitplay::StartsWith;
 
 // The whole passes of a trace: each begins at its SelectDrawPage; the last one counts only when
 // the program went on to close the window (a script's end cuts a pass short).
@@ -25,12 +23,6 @@ std::vector<std::vector<std::string>> Passes(const std::vector<std::string>& lin
   }
   if (!passes.empty() && passes.back().back() != "CloseGraphWindow") passes.pop_back();
   return passes;
-}
-
-int Count(const std::vector<std::string>& lines, const std::string& prefix) {
-  int n = 0;
-  for (const std::string& line : lines) n += StartsWith(line, prefix) ? 1 : 0;
-  return n;
 }
 
 // The text of the first DrawTextAt in the pass whose text starts with prefix ("" when none).
@@ -55,22 +47,6 @@ std::vector<std::string> LabelChanges(const std::vector<std::vector<std::string>
   return seen;
 }
 
-struct Snapshot {
-  std::vector<uint8_t> rgb;
-  int width = 0, height = 0;
-  bool Is(int x, int y, int colour) const {
-    const std::size_t at = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
-    const gk::Rgb want = gk::kVgaPalette[std::size_t(colour)];
-    return rgb[at] == want.r && rgb[at + 1] == want.g && rgb[at + 2] == want.b;
-  }
-};
-
-Snapshot ReadSnap(const kitplay::PlayResult& r, const std::string& name) {
-  Snapshot s;
-  s.rgb = kitplay::ReadPngRgb(r.outDir + "/" + name, s.width, s.height);
-  return s;
-}
-
 TEST(LadderBoxPlay, FirstPictureShowsTheStartValuesAndNoScene) {
   const kitplay::PlayResult r = kitplay::Play("ladder_box", "frames 2\nsnap first.png\nend\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -87,12 +63,12 @@ TEST(LadderBoxPlay, FirstPictureShowsTheStartValuesAndNoScene) {
             "CALCULEAZA INALTIMEA PANA LA CARE TE POTI SUI PE O SCARA REZEMATA DE O CUTIE SI UN "
             "ZID.");
   EXPECT_EQ(Label(first, "h="), "");
-  EXPECT_EQ(Count(first, "SetPenStyle"), 0);
-  EXPECT_EQ(Count(first, "FillBar"), 0);
+  EXPECT_EQ(kitplay::CountLines(first, "SetPenStyle"), 0);
+  EXPECT_EQ(kitplay::CountLines(first, "FillBar"), 0);
 
   // The second pass shows the first: knob a at 399 + 28.5, drawn at x = 428; the button outline;
   // nothing where the scene's frame would be.
-  const Snapshot snap = ReadSnap(r, "first.png");
+  const kitplay::Snapshot snap = kitplay::ReadSnapshot(r, "first.png");
   ASSERT_EQ(snap.width, 800);
   EXPECT_TRUE(snap.Is(428, 10, gk::kWhite));
   EXPECT_TRUE(snap.Is(428, 30, gk::kWhite));
@@ -110,7 +86,7 @@ TEST(LadderBoxPlay, PressingTheButtonDrawsTheSolvedScene) {
   const auto passes = Passes(Lines(r));
   ASSERT_GE(passes.size(), 2u);
   const auto& pressed = passes[0];
-  EXPECT_EQ(Count(pressed, "FillBar 10 10 130 90"), 1);
+  EXPECT_EQ(kitplay::CountLines(pressed, "FillBar 10 10 130 90"), 1);
   EXPECT_EQ(Label(pressed, "h="), "h=48.000");
   EXPECT_EQ(Label(pressed, "w="), "w=20.000");
   EXPECT_EQ(Label(pressed, "a="), "a=15.000");
@@ -118,7 +94,7 @@ TEST(LadderBoxPlay, PressingTheButtonDrawsTheSolvedScene) {
   EXPECT_EQ(Label(pressed, "c="), "c=52.000");
   EXPECT_EQ(Label(pressed, "EROARE"), "");
   // Below the middle of the box's floor side and of the floor line; left of the wall.
-  EXPECT_EQ(Count(pressed, "DrawTextAt 120 "), 2);
+  EXPECT_EQ(kitplay::CountLines(pressed, "DrawTextAt 120 "), 2);
   bool aBelowBox = false, wBelowFloor = false;
   for (const std::string& line : pressed) {
     aBelowBox = aBelowBox || (StartsWith(line, "DrawTextAt ") && line.find(" 524 \"a=") != std::string::npos);
@@ -128,12 +104,12 @@ TEST(LadderBoxPlay, PressingTheButtonDrawsTheSolvedScene) {
   EXPECT_TRUE(wBelowFloor);
   // Released: no more calculations, the scene stays.
   const auto& released = passes[1];
-  EXPECT_EQ(Count(released, "FillBar 10 10 130 90"), 0);
+  EXPECT_EQ(kitplay::CountLines(released, "FillBar 10 10 130 90"), 0);
   EXPECT_EQ(Label(released, "h="), "h=48.000");
 
   // Box 15 x 12 at 400 / 48 pixels a unit from (200, 519): filled pink; the frame white; the
   // ladder from (367, 519) to (200, 119) cyan; the wall yellow.
-  const Snapshot snap = ReadSnap(r, "scene.png");
+  const kitplay::Snapshot snap = kitplay::ReadSnapshot(r, "scene.png");
   ASSERT_EQ(snap.width, 800);
   EXPECT_TRUE(snap.Is(262, 470, gk::kPink));
   EXPECT_TRUE(snap.Is(500, 519, gk::kWhite));
@@ -159,7 +135,7 @@ TEST(LadderBoxPlay, SliderMovedAfterACalculationRescalesButKeepsTheSolution) {
   EXPECT_EQ(Label(last, "a="), "a=52.632");
   EXPECT_EQ(Label(last, "h="), "h=48.000");
   EXPECT_EQ(Label(last, "w="), "w=20.000");
-  EXPECT_EQ(Count(last, "DrawRect 200 519 314 428"), 1);
+  EXPECT_EQ(kitplay::CountLines(last, "DrawRect 200 519 314 428"), 1);
 }
 
 TEST(LadderBoxPlay, ButtonCountsAsHeldOnItsBorderOnly) {
@@ -175,7 +151,7 @@ TEST(LadderBoxPlay, ButtonCountsAsHeldOnItsBorderOnly) {
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto passes = Passes(Lines(r));
     ASSERT_GE(passes.size(), 1u);
-    EXPECT_EQ(Count(passes[0], "FillBar 10 10 130 90"), k.held ? 1 : 0) << k.mouse;
+    EXPECT_EQ(kitplay::CountLines(passes[0], "FillBar 10 10 130 90"), k.held ? 1 : 0) << k.mouse;
     EXPECT_EQ(Label(passes[0], "h=").empty(), !k.held) << k.mouse;
   }
 }
@@ -253,9 +229,9 @@ TEST(LadderBoxPlay, ShortLadderShowsTheErrorLine) {
   EXPECT_EQ(Label(last, "h="), "h=0.707");
   EXPECT_EQ(Label(last, "w="), "w=0.707");
   EXPECT_EQ(Label(last, "EROARE"), "EROARE = 9.296 SOLUTIE IMPOSIBILA !");
-  EXPECT_EQ(Count(last, "DrawTextAt 280 100 "), 1);
+  EXPECT_EQ(kitplay::CountLines(last, "DrawTextAt 280 100 "), 1);
   // The box fills the scene's width: 15 units over 400 pixels.
-  EXPECT_EQ(Count(last, "DrawRect 200 519 600 199"), 1);
+  EXPECT_EQ(kitplay::CountLines(last, "DrawRect 200 519 600 199"), 1);
 }
 
 TEST(LadderBoxPlay, LadderTooShortForATallBoxShowsTheErrorLine) {
@@ -287,7 +263,7 @@ TEST(LadderBoxPlay, AnyKeyEndsTheProgram) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "KeyWaiting -> 1") << keys;
     EXPECT_EQ(lines.back(), "CloseGraphWindow") << keys;
-    EXPECT_EQ(Count(lines, "WaitKey"), 0) << keys;
+    EXPECT_EQ(kitplay::CountLines(lines, "WaitKey"), 0) << keys;
   }
 }
 

@@ -1,20 +1,26 @@
-// The ladder_box form: subtitle, sliders, the "CALCULEAZA" button, the scale switch, and the
-// loop of passes drawn on alternate pages.
+// The ladder_box form: subtitle, sliders, the "CALCULEAZA" button and the scale switch, drawn
+// by one pass on the hidden page.
+#include "ladder_form.h"
+
 #include <algorithm>
 
 #include "graphkit/graphkit.h"
-#include "ladder_box.h"
 #include "ladder_box_state.h"
-#include "ladder_form.h"
+#include "ladder_scene.h"
+#include "ladder_solver.h"
 
 namespace ladder_box {
-
-LadderBoxState State;
 
 namespace {
 
 constexpr int16_t kButtonLeft = 10, kButtonTop = 10, kButtonRight = 130, kButtonBottom = 90;
-constexpr double kTakeRadiusSquared = 100.0;  // a knob is taken within 10 pixels
+constexpr int16_t kCaptionX = 30, kCaptionY = 40;       // "CALCULEAZA" inside the button
+constexpr int16_t kSubtitleX = 100, kSubtitleUp = 30;   // above the bottom edge
+constexpr int kTrackLeftOfRight = 400;                  // tracks start this far left of the right edge
+constexpr int kLabelLeftOfRight = 630;                  // slider labels likewise
+constexpr int16_t kKnobRadius = 10;
+constexpr int16_t kHeldRingRadius = 5;                  // the inner ring of a held knob
+constexpr double kTakeRadiusSquared = 100.0;            // a knob is taken within 10 pixels
 
 struct SliderRow {
   double trackY;
@@ -36,8 +42,8 @@ std::string NumberText(double x) { return gk::FormatReal(x, 3, 3); }
 void UpdateSlider(int index, double& position, double x, double y, double length) {
   gk::SetDrawColor(gk::kWhite);
   gk::DrawLine(Pixel(x), Pixel(y), Pixel(x + length), Pixel(y));
-  gk::DrawCircle(Pixel(x + position), Pixel(y), 10);
-  if (State.mb != 1) {
+  gk::DrawCircle(Pixel(x + position), Pixel(y), kKnobRadius);
+  if (State.mb != gk::kMouseLeft) {
     State.KnobHeld[index] = 0;
     return;
   }
@@ -47,7 +53,7 @@ void UpdateSlider(int index, double& position, double x, double y, double length
     if (dx * dx + dy * dy < kTakeRadiusSquared) State.KnobHeld[index] = 1;
     return;
   }
-  gk::DrawCircle(Pixel(x + position), Pixel(y), 5);
+  gk::DrawCircle(Pixel(x + position), Pixel(y), kHeldRingRadius);
   if (x <= State.mx && State.mx <= x + length) {
     position = double(gk::RoundHalfEven((State.mx - x) * (length - 0.0) / ((x + length) - x) + 0.0));
   } else if (State.mx > x + length) {
@@ -68,25 +74,25 @@ void DrawFormPass() {
   s.mb = uint16_t(gk::MouseButtons());
 
   gk::SetDrawColor(gk::kCyan);
-  gk::DrawTextAt(100, int16_t(gk::ScreenMaxY() - 30),
+  gk::DrawTextAt(kSubtitleX, int16_t(gk::ScreenMaxY() - kSubtitleUp),
                  "CALCULEAZA INALTIMEA PANA LA CARE TE POTI SUI PE O SCARA REZEMATA DE O CUTIE "
                  "SI UN ZID.");
 
   double* values[kSliderCount] = {&s.a, &s.b, &s.c};
   for (int index = 0; index < kSliderCount; ++index) {
     const SliderRow& row = kSliderRows[index];
-    UpdateSlider(index, s.KnobPos[index], gk::ScreenMaxX() - 400, row.trackY, s.trackLength);
+    UpdateSlider(index, s.KnobPos[index], gk::ScreenMaxX() - kTrackLeftOfRight, row.trackY, s.trackLength);
     double value = s.KnobPos[index] / s.trackLength * s.valueMaximum;
     value = std::min(std::max(value, double(s.valueMinimum)), double(s.valueMaximum));
     *values[index] = value;
-    gk::DrawTextAt(int16_t(gk::ScreenMaxX() - 630), row.labelY, row.prefix + NumberText(value));
+    gk::DrawTextAt(int16_t(gk::ScreenMaxX() - kLabelLeftOfRight), row.labelY, row.prefix + NumberText(value));
   }
 
   s.ButtonHeld = false;
-  if (s.mb == 1 && kButtonLeft <= s.mx && s.mx <= kButtonRight && kButtonTop <= s.my &&
+  if (s.mb == gk::kMouseLeft && kButtonLeft <= s.mx && s.mx <= kButtonRight && kButtonTop <= s.my &&
       s.my <= kButtonBottom) {
     s.ButtonHeld = true;
-    gk::SetFillMode(1, gk::kRed);
+    gk::SetFillMode(gk::kFillSolid, gk::kRed);
     gk::FillBar(kButtonLeft, kButtonTop, kButtonRight, kButtonBottom);
   }
   // The right button flips the scale once per press: on the pass where its bit goes down,
@@ -98,7 +104,7 @@ void DrawFormPass() {
   gk::SetDrawColor(gk::kRed);
   gk::DrawRect(kButtonLeft, kButtonTop, kButtonRight, kButtonBottom);
   gk::SetDrawColor(gk::kWhite);
-  gk::DrawTextAt(30, 40, "CALCULEAZA");
+  gk::DrawTextAt(kCaptionX, kCaptionY, "CALCULEAZA");
 
   if (s.ButtonHeld) {
     s.solution = SolveLadder(s.a, s.b, s.c);
@@ -108,27 +114,3 @@ void DrawFormPass() {
 }
 
 }  // namespace ladder_box
-
-void RunLadderBox() {
-  using ladder_box::State;
-  State = ladder_box::LadderBoxState{};
-  State.driver = 3;
-  State.mode = 6;
-  gk::OpenGraphWindow(State.driver, State.mode, "PROBLEMA SCARII SI A CUTIEI");
-  State.page = 0;
-  gk::SetFont(3, 0, 2);
-  gk::SetTextAnchor(0, 0);
-  State.trackLength = 380;
-  State.valueMinimum = 1;
-  State.valueMaximum = 200;
-  State.Solved = false;
-  State.Stretch = false;
-  const int32_t startValues[ladder_box::kSliderCount] = {15, 12, 52};
-  for (int index = 0; index < ladder_box::kSliderCount; ++index)
-    State.KnobPos[index] = double(State.trackLength * startValues[index]) / State.valueMaximum;
-  for (;;) {
-    ladder_box::DrawFormPass();
-    if (gk::KeyWaiting()) break;
-  }
-  gk::CloseGraphWindow();
-}

@@ -1,4 +1,4 @@
-// The parts of one pass of the ladder_box form, drawn on the current drawing page from State.
+// One pass of the ladder_box form and its parts, drawn on the hidden page from State.
 #pragma once
 #include <string>
 
@@ -12,9 +12,6 @@ std::string NumberText(double x);
 // taken, and a knob held from an earlier pass moves to the mouse's x, rounded and clamped to the
 // track; any other button state lets go.
 void UpdateSlider(int index, double& position, double x, double y, double length);
-
-// The scene of State.solution at this pass's a, b and c, with the error line when impossible.
-void DrawScene();
 
 // One pass: picks the page, reads the mouse, draws the form, calculates while the button is
 // held, and draws the scene once solved.

@@ -1,6 +1,6 @@
 // The fast scans, and SolveLadder built on them, against plain loops over the whole grid, bit for
 // bit, on every instruction set this machine has.
-#include "ladder_scan.h"
+#include "scan/ladder_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "ladder_scan_plain.h"
 #include "ladder_solver.h"
+#include "scan/ladder_scan_plain.h"
 
 namespace ladder_box {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "ladder_scan.h"
+#include "scan/ladder_scan.h"
 
 namespace ladder_box {
 

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "graphkit/runtime.h"
-#include "ladder_scan.h"
+#include "scan/ladder_scan.h"
 
 namespace ladder_box {
 namespace {

@@ -36,8 +36,8 @@ void ReadInput() {
 
 void RunPipesGL() {
   State = pipes_gl::PipesGLState{};
-  State.driver = 3;
-  State.mode = 6;
+  State.driver = gk::kDriverPalette256;
+  State.mode = gk::kMode800x600;
   gk::OpenGraphWindow(State.driver, State.mode, "CONDUCTE 3D");
   gk::SeedRandomFromClock();
   gk::SelectGLTarget(true);

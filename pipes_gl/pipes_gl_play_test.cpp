@@ -13,7 +13,7 @@
 #include "picture_oracle.h"
 #include "pipe_model/pipe_growth.h"
 #include "pipe_model/pipe_model_state.h"
-#include "tools/kitplay/play_run.h"
+#include "tools/kitplay/play_checks.h"
 
 namespace pipes_gl {
 namespace {
@@ -27,7 +27,7 @@ using pipe_model::Model;
 // Runs of some thousands of OpenGL frames; the limit only stops a hung run.
 constexpr double kRunLimitSeconds = 1800;
 
-bool StartsWith(const std::string& line, const std::string& head) { return line.rfind(head, 0) == 0; }
+using kitplay::StartsWith;
 
 kitplay::PlayResult PlayPipes(const std::string& script, bool traceInput = false) {
   kitplay::PlayResult r = kitplay::Play("pipes_gl", script, traceInput, kRunLimitSeconds);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "graphkit/window_test_support.h"
 #include "picture_oracle.h"
+#include "window_test_support.h"
 
 namespace pipes_gl {
 namespace {

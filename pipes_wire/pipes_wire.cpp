@@ -59,8 +59,8 @@ void pipes_wire::RunFrame() {
 void RunPipesWire() {
   State = pipes_wire::PipesWireState{};
   pipe_model::Model = pipe_model::PipeModelState{};
-  State.driver = 3;
-  State.mode = 6;
+  State.driver = gk::kDriverPalette256;
+  State.mode = gk::kMode800x600;
   gk::OpenGraphWindow(State.driver, State.mode, "CONDUCTE 3D");
   State.drawPage = 0;
   gk::SeedRandomFromClock();

@@ -16,7 +16,7 @@
 #include "pipe_model/pipe_model_state.h"
 #include "pipe_model/reference_pipes.h"
 #include "pipes_wire_state.h"
-#include "tools/kitplay/play_run.h"
+#include "tools/kitplay/play_checks.h"
 #include "wire_projection.h"
 
 namespace pipes_wire {
@@ -24,7 +24,7 @@ namespace {
 
 using pipe_model::Model;
 
-bool StartsWith(const std::string& line, const std::string& head) { return line.rfind(head, 0) == 0; }
+using kitplay::StartsWith;
 
 // One frame as the trace shows it, from its SelectDrawPage on.
 struct TracedFrame {
@@ -286,20 +286,16 @@ TEST(PipesWirePlay, ARightButtonDragTurnsTheViewAndOtherButtonsOnlyMoveTheRememb
 TEST(PipesWirePlay, TheFirstFrameComesOnScreenWithTheSecond) {
   const kitplay::PlayResult r =
       PlayScript("clock 3\nframes 1\nsnap first.png\nframes 1\nsnap second.png\ndown 27\nframes 1\n");
-  int w = 0, h = 0;
-  const std::vector<uint8_t> first = kitplay::ReadPngRgb(r.outDir + "/first.png", w, h);
-  ASSERT_EQ(w, 800);
-  ASSERT_EQ(h, 600);
-  const std::vector<uint8_t> second = kitplay::ReadPngRgb(r.outDir + "/second.png", w, h);
-  ASSERT_EQ(second.size(), first.size());
+  const kitplay::Snapshot first = kitplay::ReadSnapshot(r, "first.png");
+  ASSERT_EQ(first.width, 800);
+  ASSERT_EQ(first.height, 600);
+  const kitplay::Snapshot second = kitplay::ReadSnapshot(r, "second.png");
+  ASSERT_EQ(second.rgb.size(), first.rgb.size());
   // Shown while frame 1 is drawn: page 1, never drawn, all black.
-  for (uint8_t v : first) ASSERT_EQ(v, 0);
+  for (uint8_t v : first.rgb) ASSERT_EQ(v, 0);
   // Shown while frame 2 is drawn: frame 1 on page 0, the box's near corners white.
-  const gk::Rgb white = gk::kVgaPalette[gk::kWhite];
-  for (const auto& [x, y] : {std::pair{133, 33}, {666, 33}, {133, 566}, {666, 566}}) {
-    const uint8_t* p = &second[size_t(y * 800 + x) * 3];
-    EXPECT_TRUE(p[0] == white.r && p[1] == white.g && p[2] == white.b) << x << " " << y;
-  }
+  for (const auto& [x, y] : {std::pair{133, 33}, {666, 33}, {133, 566}, {666, 566}})
+    EXPECT_TRUE(second.Is(x, y, gk::kWhite)) << x << " " << y;
 }
 
 // The pipes of a run drawn by a separately written model that reads the random numbers of the

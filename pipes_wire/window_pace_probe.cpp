@@ -21,8 +21,8 @@ void RunFrames() {
   using pipes_wire::State;
   State = pipes_wire::PipesWireState{};
   pipe_model::Model = pipe_model::PipeModelState{};
-  State.driver = 3;
-  State.mode = 6;
+  State.driver = gk::kDriverPalette256;
+  State.mode = gk::kMode800x600;
   gk::OpenGraphWindow(State.driver, State.mode, "CONDUCTE 3D");
   gk::SeedRandomFromClock();
   State.camera = pipes_wire::kStartCamera;

@@ -4,8 +4,6 @@
 
 namespace point_pairs {
 
-PointPairsState State;
-
 double Orientation(const RealPoint& P, const RealPoint& A, const RealPoint& B) {
   return (B.x - A.x) * P.y - (B.y - A.y) * P.x + A.x * B.y - B.x * A.y;
 }

@@ -1,36 +1,11 @@
-// The state of point_pairs and its geometry: orientation, proper crossing of two segments,
-// collinear triples, and the sweeps that exchange partners until no two segments cross.
-// Nothing here draws.
+// The geometry of point_pairs: orientation, proper crossing of two segments, collinear triples,
+// and the sweeps that exchange partners until no two segments cross. Nothing here draws.
 #pragma once
 #include <cstdint>
 
-#include "graphkit/table.h"
+#include "point_pairs_state.h"
 
 namespace point_pairs {
-
-inline constexpr int32_t kColourCapacity = 200;  // points of one colour, and partners
-inline constexpr int32_t kAllCapacity = 400;
-
-struct RealPoint {
-  double x;
-  double y;
-};
-
-struct PointPairsState {
-  gk::Table<RealPoint, kColourCapacity> RedPoints{};
-  gk::Table<RealPoint, kColourCapacity> CyanPoints{};
-  gk::Table<RealPoint, kAllCapacity> AllPoints{};
-  gk::Table<int32_t, kColourCapacity> Partner{};  // Partner[i]: the cyan point joined to red i
-  int32_t PairCount = 0;
-  int32_t redCount = 0;
-  int32_t cyanCount = 0;
-  int32_t allCount = 0;
-  int16_t driver = 0;
-  int16_t mode = 0;
-  uint8_t key = 0;
-};
-
-extern PointPairsState State;
 
 // (B.x - A.x) * P.y - (B.y - A.y) * P.x + A.x * B.y - B.x * A.y, in this order of terms: the
 // cross product of B - A and P - A, zero when P lies on the line AB, of opposite signs on its

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "graphkit/palette.h"
 #include "graphkit/runtime.h"
 #include "pairing.h"
-#include "tools/kitplay/play_run.h"
+#include "tools/kitplay/play_checks.h"
 
 namespace point_pairs {
 namespace {
@@ -21,11 +20,8 @@ struct Pt {
   int x, y;
 };
 
-std::string Line(const std::string& op, std::initializer_list<int> args) {
-  std::string s = op;
-  for (int a : args) s += " " + std::to_string(a);
-  return s;
-}
+using kitplay::CallLine;
+using kitplay::CountLines;
 
 // A pass made from a clock value as the program makes it: its points, and either the first
 // collinear triple or the pairing that the sweeps give.
@@ -88,29 +84,29 @@ const std::string kOpen = "OpenGraphWindow 3 6 \"UNIREA PERECHILOR DE PUNCTE FAR
 // The trace lines of one pass up to its WaitKey.
 std::vector<std::string> PassLines(uint32_t clock) {
   const Pass p = MakePass(clock);
-  std::vector<std::string> lines = {Line("SetBackColor", {gk::kDarkGrey}), "SetPenStyle 0 0 3", "ClearScreen",
+  std::vector<std::string> lines = {CallLine("SetBackColor", {gk::kDarkGrey}), "SetPenStyle 0 0 3", "ClearScreen",
                                     "SeedRandomFromClock -> " + std::to_string(clock)};
   for (int i = 0; i < 30; ++i) {
     for (const auto& [q, colour] : {std::pair{p.red[i], gk::kRed}, std::pair{p.cyan[i], gk::kCyan}}) {
       lines.push_back("ScreenMaxX -> 799");
       lines.push_back("ScreenMaxY -> 599");
-      lines.push_back(Line("SetDrawColor", {colour}));
-      lines.push_back(Line("DrawCircle", {q.x, q.y, 3}));
+      lines.push_back(CallLine("SetDrawColor", {colour}));
+      lines.push_back(CallLine("DrawCircle", {q.x, q.y, 3}));
     }
   }
   if (p.collinear) {
     const Pt* t = p.triple;
     for (const std::string& l :
-         {Line("SetDrawColor", {gk::kLightGreen}), std::string("SetFont 0 0 3"), std::string("SetTextAnchor 1 1"),
-          Line("DrawLine", {t[0].x, t[0].y, t[1].x, t[1].y}), Line("DrawLine", {t[1].x, t[1].y, t[2].x, t[2].y}),
+         {CallLine("SetDrawColor", {gk::kLightGreen}), std::string("SetFont 0 0 3"), std::string("SetTextAnchor 1 1"),
+          CallLine("DrawLine", {t[0].x, t[0].y, t[1].x, t[1].y}), CallLine("DrawLine", {t[1].x, t[1].y, t[2].x, t[2].y}),
           std::string("ScreenMaxX -> 799"), std::string("ScreenMaxY -> 599"),
           std::string("DrawTextAt 399 299 \"PUNCTE COLINIARE !\"")})
       lines.push_back(l);
   } else {
-    lines.push_back(Line("SetDrawColor", {gk::kWhite}));
+    lines.push_back(CallLine("SetDrawColor", {gk::kWhite}));
     for (int i = 0; i < 30; ++i) {
       const Pt& c = p.cyan[p.partner[i] - 1];
-      lines.push_back(Line("DrawLine", {p.red[i].x, p.red[i].y, c.x, c.y}));
+      lines.push_back(CallLine("DrawLine", {p.red[i].x, p.red[i].y, c.x, c.y}));
     }
   }
   return lines;
@@ -120,12 +116,6 @@ kitplay::PlayResult PlayScript(const std::string& script) {
   kitplay::PlayResult r = kitplay::Play("point_pairs", script);
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   return r;
-}
-
-int Count(const std::vector<std::string>& lines, const std::string& head) {
-  int n = 0;
-  for (const std::string& l : lines) n += l.rfind(head, 0) == 0;
-  return n;
 }
 
 TEST(PointPairsPlay, PairingPassThenEsc) {
@@ -207,9 +197,9 @@ TEST(PointPairsPlay, TheTripleShownIsTheFirstInTheOrderRedCyanPairByPair) {
   const std::vector<std::string> lines = kitplay::TraceLines(r.trace);
   std::vector<std::string> drawn;
   for (const std::string& l : lines)
-    if (l.rfind("DrawLine ", 0) == 0) drawn.push_back(l);
-  EXPECT_EQ(drawn, (std::vector<std::string>{Line("DrawLine", {want[0].x, want[0].y, want[1].x, want[1].y}),
-                                             Line("DrawLine", {want[1].x, want[1].y, want[2].x, want[2].y})}))
+    if (kitplay::StartsWith(l, "DrawLine ")) drawn.push_back(l);
+  EXPECT_EQ(drawn, (std::vector<std::string>{CallLine("DrawLine", {want[0].x, want[0].y, want[1].x, want[1].y}),
+                                             CallLine("DrawLine", {want[1].x, want[1].y, want[2].x, want[2].y})}))
       << clock;
 }
 
@@ -217,8 +207,8 @@ TEST(PointPairsPlay, CoincidentPointsStopThePassToo) {
   const uint32_t clock = FindClockWithCoincidentPoints();
   const kitplay::PlayResult r = PlayScript("clock " + std::to_string(clock) + "\nidle\nkey 65\nidle\n");
   const std::vector<std::string> lines = kitplay::TraceLines(r.trace);
-  EXPECT_EQ(Count(lines, "DrawTextAt 399 299 \"PUNCTE COLINIARE !\""), 1);
-  EXPECT_EQ(Count(lines, "ClearScreen"), 1);
+  EXPECT_EQ(CountLines(lines, "DrawTextAt 399 299 \"PUNCTE COLINIARE !\""), 1);
+  EXPECT_EQ(CountLines(lines, "ClearScreen"), 1);
   EXPECT_EQ(lines.back(), "CloseGraphWindow");
 }
 
@@ -226,18 +216,10 @@ TEST(PointPairsPlay, SnapshotsShowThePointsAndSegmentsInTheirColours) {
   for (bool collinear : {false, true}) {
     const uint32_t clock = FindClock(100, collinear);
     const kitplay::PlayResult r = PlayScript("clock " + std::to_string(clock) + "\nidle\nsnap pass.png\nkey 27\nidle\n");
-    int w = 0, h = 0;
-    const std::vector<uint8_t> rgb = kitplay::ReadPngRgb(r.outDir + "/pass.png", w, h);
-    ASSERT_EQ(w, 800);
-    ASSERT_EQ(h, 600);
-    auto colourAt = [&](int x, int y) {
-      const size_t i = (size_t(y) * 800 + size_t(x)) * 3;
-      return gk::Rgb{rgb[i], rgb[i + 1], rgb[i + 2]};
-    };
-    auto is = [&](int x, int y, int colour) {
-      const gk::Rgb a = colourAt(x, y), b = gk::kVgaPalette[colour];
-      return a.r == b.r && a.g == b.g && a.b == b.b;
-    };
+    const kitplay::Snapshot snap = kitplay::ReadSnapshot(r, "pass.png");
+    ASSERT_EQ(snap.width, 800);
+    ASSERT_EQ(snap.height, 600);
+    auto is = [&](int x, int y, int colour) { return snap.Is(x, y, colour); };
     const Pass p = MakePass(clock);
     // The background fills nearly all of the window.
     int background = 0;

@@ -146,8 +146,8 @@ void DetachOneAmount() {
 void RunSurfaceSplit() {
   State = surface_split::SurfaceSplitState{};
   AskCutMode();
-  State.driver = 3;
-  State.mode = 6;
+  State.driver = gk::kDriverPalette256;
+  State.mode = gk::kMode800x600;
   gk::OpenGraphWindow(State.driver, State.mode, "DETASARE DE SUPRAFETE");
   gk::ClearScreen();
   surface_split::DrawFrame();

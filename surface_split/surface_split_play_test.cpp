@@ -13,7 +13,7 @@
 #include "graphkit/runtime.h"
 #include "surface_candidates.h"
 #include "surface_geometry.h"
-#include "tools/kitplay/play_run.h"
+#include "tools/kitplay/play_checks.h"
 
 namespace surface_split {
 namespace {
@@ -59,7 +59,9 @@ kitplay::PlayResult PlaySplit(const std::string& script, const std::string& cons
 
 // ---- traces ----
 
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+using kitplay::CallLine;
+using kitplay::CountLines;
+using kitplay::StartsWith;
 
 // The trace's kit calls; the console's own lines are left out.
 std::vector<std::string> Calls(const kitplay::PlayResult& r) {
@@ -90,12 +92,6 @@ int Count(const std::vector<std::string>& lines, const std::string& line) {
   return n;
 }
 
-int CountPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
-  int n = 0;
-  for (const std::string& l : lines) n += StartsWith(l, prefix);
-  return n;
-}
-
 // Index of the first line equal to `line` at or after `from`; lines.size() when none.
 std::size_t Find(const std::vector<std::string>& lines, const std::string& line, std::size_t from = 0) {
   for (std::size_t i = from; i < lines.size(); ++i)
@@ -114,11 +110,6 @@ std::vector<std::string> Slice(const std::vector<std::string>& lines, std::size_
 }
 
 std::string Colour(int c) { return "SetDrawColor " + std::to_string(c); }
-std::string Line(const char* op, std::initializer_list<int> args) {
-  std::string s = op;
-  for (int a : args) s += " " + std::to_string(a);
-  return s;
-}
 std::string Quoted(const std::string& op, int x, int y, const std::string& text) {
   return op + " " + std::to_string(x) + " " + std::to_string(y) + " \"" + text + "\"";
 }
@@ -139,7 +130,7 @@ std::vector<std::string> Outline(int colour, const std::vector<RealPoint>& p) {
     const RealPoint& a = p[i];
     const RealPoint& b = p[(i + 1) % p.size()];
     out.push_back(Colour(colour));
-    out.push_back(Line("DrawLine", {Round(a.x), Round(a.y), Round(b.x), Round(b.y)}));
+    out.push_back(CallLine("DrawLine", {Round(a.x), Round(a.y), Round(b.x), Round(b.y)}));
   }
   return out;
 }
@@ -197,7 +188,7 @@ std::vector<std::string> CutLines(const std::vector<RealPoint>& points, int& pan
   for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
     const RealPoint a = points[k], b = points[k + 1];
     out.push_back(Colour(gk::kYellow));
-    out.push_back(Line("DrawLine", {Round(a.x), Round(a.y), Round(b.x), Round(b.y)}));
+    out.push_back(CallLine("DrawLine", {Round(a.x), Round(a.y), Round(b.x), Round(b.y)}));
     if (panelLine > 50) {
       panelLine = 10;
       out.push_back("ScreenMaxY -> 599");
@@ -226,20 +217,20 @@ TEST(SurfaceSplitPlay, LineModeFromTheConsoleQuestionToTheLastAmount) {
   ASSERT_EQ(m.candidates.size(), 2u);
   std::vector<std::string> want = {"OpenGraphWindow 3 6 \"DETASARE DE SUPRAFETE\"", "ClearScreen"};
   Append(want, kFrame);
-  for (const Pt& p : kTriangle) Append(want, {Colour(gk::kLightRed), Line("DrawCircle", {p.x, p.y, 2})});
-  Append(want, {Colour(gk::kWhite), Line("DrawLine", {s.x, s.y, e.x, e.y})});
+  for (const Pt& p : kTriangle) Append(want, {Colour(gk::kLightRed), CallLine("DrawCircle", {p.x, p.y, 2})});
+  Append(want, {Colour(gk::kWhite), CallLine("DrawLine", {s.x, s.y, e.x, e.y})});
   Append(want, Outline(gk::kRed, Real(kTriangle)));
   Append(want, {Colour(gk::kLightGreen), "SetFont 0 0 2", "SetTextAnchor 0 0"});
   for (std::size_t c = 0; c < m.candidates.size(); ++c) {
     const int x = Round(m.candidates[c].x), y = Round(m.candidates[c].y);
-    Append(want, {Line("DrawCircle", {x, y, 4}), Text(x, y, gk::FormatInt(int64_t(c + 1), 2))});
+    Append(want, {CallLine("DrawCircle", {x, y, 4}), Text(x, y, gk::FormatInt(int64_t(c + 1), 2))});
   }
   Append(want, {"SetFillMode 1 0"});
   Append(want, kStrip);
   Append(want, Prompt(kCandidatePrompt, ""));
   Append(want, {"ClearScreen", Colour(gk::kLightRed)});
   Append(want, Outline(gk::kLightRed, m.surface));
-  for (const RealPoint& p : m.surface) want.push_back(Line("DrawCircle", {Round(p.x), Round(p.y), 2}));
+  for (const RealPoint& p : m.surface) want.push_back(CallLine("DrawCircle", {Round(p.x), Round(p.y), 2}));
   Append(want, kFrame);
 
   // Enter at once detaches 0; "10000" then 10000; Enter again repeats it; 99999 is too much.
@@ -269,7 +260,7 @@ TEST(SurfaceSplitPlay, PointModeCutsFromThePivotAndNeverDrawsIt) {
   EXPECT_EQ(r.output, kQuestion);
   const std::vector<std::string> lines = Calls(r);
   // Nothing is drawn between the last vertex mark and the red outline.
-  const std::size_t lastMark = Find(lines, Line("DrawCircle", {700, 450, 2}));
+  const std::size_t lastMark = Find(lines, CallLine("DrawCircle", {700, 450, 2}));
   ASSERT_LT(lastMark + 2, lines.size());
   EXPECT_EQ(lines[lastMark + 1], Colour(gk::kRed));
   EXPECT_EQ(lines[lastMark + 2], "DrawLine 300 400 600 150");
@@ -295,7 +286,7 @@ TEST(SurfaceSplitPlay, TheConsoleAnswerChoosesTheMode) {
     const kitplay::PlayResult r = PlaySplit(Vertices(kTriangle) + Click({260, 100}) + "polls 20\n", c.input);
     EXPECT_EQ(r.output, kQuestion) << c.input;
     const std::vector<std::string> lines = Calls(r);
-    EXPECT_EQ(CountPrefix(lines, "DrawLine 260 100 ") > 0, !c.pointMode) << c.input;
+    EXPECT_EQ(CountLines(lines, "DrawLine 260 100 ") > 0, !c.pointMode) << c.input;
     const std::size_t numbers = Find(lines, "SetFont 0 0 2");
     EXPECT_EQ(numbers < lines.size(), c.pointMode) << c.input;
     if (c.pointMode) {
@@ -325,8 +316,8 @@ TEST(SurfaceSplitPlay, TheRightButtonEndsVertexEntry) {
   // After the right click, left clicks start the direction instead of adding vertices.
   const std::string script = Vertices(kTriangle) + Direction({300, 520}, {700, 520}) + "polls 20\n";
   const std::vector<std::string> lines = Calls(PlaySplit(script));
-  EXPECT_EQ(CountPrefix(lines, "DrawCircle 300 520"), 0);
-  EXPECT_EQ(CountPrefix(lines, "DrawCircle 700 520"), 0);
+  EXPECT_EQ(CountLines(lines, "DrawCircle 300 520"), 0);
+  EXPECT_EQ(CountLines(lines, "DrawCircle 700 520"), 0);
   const std::vector<std::string> kept = WithoutRubberBand(lines);
   const std::size_t white = Find(kept, "DrawLine 300 520 700 520");
   ASSERT_LT(white, kept.size());
@@ -341,7 +332,7 @@ TEST(SurfaceSplitPlay, TheRubberBandFollowsTheMouseAndErasesItselfUntilThePress)
   const std::string script = Vertices(kTriangle) + Click(s) + Mouse({400, 520}, 0) + Mouse({550, 520}, 0) +
                              Mouse({650, 520}, 0) + Mouse({650, 560}, 0) + Mouse({650, 560}, 1) + "polls 20\n";
   const std::vector<std::string> lines = Calls(PlaySplit(script));
-  const std::size_t from = Find(lines, Line("DrawCircle", {700, 450, 2})) + 1;
+  const std::size_t from = Find(lines, CallLine("DrawCircle", {700, 450, 2})) + 1;
   const std::size_t to = Find(lines, Colour(gk::kRed), from);
   ASSERT_LT(to, lines.size());
   // Every line drawn from S in grey is drawn over in black unless it ends at S; the ends follow
@@ -376,7 +367,7 @@ TEST(SurfaceSplitPlay, AKeyEndsVertexEntryAndIsTheFirstPromptsFirstKey) {
   const std::string script = Click(kTriangle[0]) + Click(kTriangle[1]) + Click(kTriangle[2]) + "key 50\npolls 8\n" +
                              Click({400, 550}) + "polls 20\n" + Answer("");
   const std::vector<std::string> lines = Calls(PlaySplit(script));
-  EXPECT_EQ(CountPrefix(lines, "DrawCircle 400 550"), 0);
+  EXPECT_EQ(CountLines(lines, "DrawCircle 400 550"), 0);
   const std::size_t prompt = Find(lines, Text(10, 10, kCandidatePrompt));
   ASSERT_LT(prompt + 2, lines.size());
   EXPECT_EQ(lines[prompt + 2], Text(kCandidateAnswerX, 10, "2"));
@@ -397,7 +388,7 @@ TEST(SurfaceSplitPlay, Clicks200AndNoMore) {
   for (std::size_t i = 0; i + 1 < lines.size(); ++i)
     marks += lines[i] == Colour(gk::kLightRed) && StartsWith(lines[i + 1], "DrawCircle ") && lines[i + 1].back() == '2';
   EXPECT_EQ(marks, 200);
-  EXPECT_EQ(CountPrefix(lines, Line("DrawCircle", {points[200].x, points[200].y})), 0);
+  EXPECT_EQ(CountLines(lines, CallLine("DrawCircle", {points[200].x, points[200].y})), 0);
   // The red outline has 200 edges, the last from vertex 200 back to vertex 1; so has the light
   // red one after the choice.
   const std::vector<std::string> kept = WithoutRubberBand(lines);
@@ -405,11 +396,11 @@ TEST(SurfaceSplitPlay, Clicks200AndNoMore) {
   const std::size_t numbers = Find(kept, Colour(gk::kLightGreen), red);
   ASSERT_LT(numbers, kept.size());
   const std::vector<std::string> outline = Slice(kept, red, numbers);
-  EXPECT_EQ(CountPrefix(outline, "DrawLine "), 200);
-  EXPECT_EQ(outline.back(), Line("DrawLine", {points[199].x, points[199].y, points[0].x, points[0].y}));
+  EXPECT_EQ(CountLines(outline, "DrawLine "), 200);
+  EXPECT_EQ(outline.back(), CallLine("DrawLine", {points[199].x, points[199].y, points[0].x, points[0].y}));
   const std::size_t chosen = Find(kept, "ClearScreen", numbers);
   ASSERT_LT(chosen, kept.size());
-  EXPECT_EQ(CountPrefix(Slice(kept, chosen, kept.size()), "DrawLine "), 200);
+  EXPECT_EQ(CountLines(Slice(kept, chosen, kept.size()), "DrawLine "), 200);
 }
 
 // ---- the candidate prompt ----
@@ -425,7 +416,7 @@ TEST(SurfaceSplitPlay, TheCandidateAnswerPicksVertexOne) {
         Calls(PlaySplit(Vertices(kTriangle) + Direction({300, 520}, {700, 520}) + Answer(c.typed)));
     const std::size_t outline = Find(lines, "ClearScreen", Find(lines, Text(10, 10, kCandidatePrompt)));
     ASSERT_LT(outline + 3, lines.size()) << c.typed;
-    EXPECT_TRUE(StartsWith(lines[outline + 3], Line("DrawLine", {c.first.x, c.first.y}))) << c.typed << ": " << lines[outline + 3];
+    EXPECT_TRUE(StartsWith(lines[outline + 3], CallLine("DrawLine", {c.first.x, c.first.y}))) << c.typed << ": " << lines[outline + 3];
   }
 }
 
@@ -446,7 +437,7 @@ TEST(SurfaceSplitPlay, TheEditorKeepsTenCharactersAndBackspaceClearsACell) {
   for (int i = 0; i < 10; ++i) want.push_back(Text(x0 + 8 * i, 10, std::string(1, "1234567890"[i])));
   for (int i = 0; i < 3; ++i) {
     const int x = x0 + 8 * (10 - i);
-    Append(want, {"SetFillMode 1 0", Line("FillBar", {x - 8, 10, x - 1, 25}), Text(x, 10, " ")});
+    Append(want, {"SetFillMode 1 0", CallLine("FillBar", {x - 8, 10, x - 1, 25}), Text(x, 10, " ")});
   }
   // 1234567 is more than the whole area, and no cut was made before: nothing is drawn, and the
   // window closes.
@@ -454,24 +445,16 @@ TEST(SurfaceSplitPlay, TheEditorKeepsTenCharactersAndBackspaceClearsACell) {
   EXPECT_EQ(Slice(lines, at, lines.size()), want);
 }
 
-struct Snapshot {
-  std::vector<uint8_t> rgb;
-  int width = 0, height = 0;
-  bool Black(int x, int y) const {
-    const std::size_t i = (std::size_t(y) * 800 + std::size_t(x)) * 3;
-    return rgb[i] == 0 && rgb[i + 1] == 0 && rgb[i + 2] == 0;
-  }
-  int Lit(int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += !Black(x, y);
-    return n;
-  }
-};
+// Pixels that are not black in the rectangle (x1, y1) - (x2, y2), corners included.
+int Lit(const kitplay::Snapshot& s, int x1, int y1, int x2, int y2) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += !s.Is(x, y, gk::kBlack);
+  return n;
+}
 
-Snapshot Snap(const kitplay::PlayResult& r, const std::string& name) {
-  Snapshot s;
-  s.rgb = kitplay::ReadPngRgb(r.outDir + "/" + name, s.width, s.height);
+kitplay::Snapshot Snap(const kitplay::PlayResult& r, const std::string& name) {
+  kitplay::Snapshot s = kitplay::ReadSnapshot(r, name);
   EXPECT_EQ(s.width, 800);
   EXPECT_EQ(s.height, 600);
   return s;
@@ -484,10 +467,10 @@ TEST(SurfaceSplitPlay, BackspaceLeavesNoPartOfTheCharacterBehind) {
                              "text \"gjyW@\"\npolls 20\nsnap typed.png\nkey 8 8 8 8 8\npolls 30\nsnap erased.png\n";
   const kitplay::PlayResult r = PlaySplit(script);
   const int x0 = 10 + 8 * int(Remaining(57500, 0, "57500.0000").size());
-  const Snapshot typed = Snap(r, "typed.png"), erased = Snap(r, "erased.png");
-  EXPECT_GT(typed.Lit(x0, 19, x0 + 23, 25), 0);  // the lower half had ink
-  EXPECT_EQ(erased.Lit(x0, 0, x0 + 60, 50), 0);
-  EXPECT_GT(erased.Lit(10, 10, x0 - 1, 25), 0);  // the prompt stays
+  const kitplay::Snapshot typed = Snap(r, "typed.png"), erased = Snap(r, "erased.png");
+  EXPECT_GT(Lit(typed, x0, 19, x0 + 23, 25), 0);  // the lower half had ink
+  EXPECT_EQ(Lit(erased, x0, 0, x0 + 60, 50), 0);
+  EXPECT_GT(Lit(erased, 10, 10, x0 - 1, 25), 0);  // the prompt stays
 }
 
 // ---- the amount loop ----
@@ -534,7 +517,7 @@ TEST(SurfaceSplitPlay, AmountsUpToTheWholeAreaAreCutAndOneMoreEndsTheProgram) {
   std::vector<std::string> tail = Prompt(Remaining(57500, 57500, "37500"), "0.001");
   // 0.001 more is above the total: the last cut is drawn and listed once more, then the end.
   Append(tail, {Colour(gk::kYellow),
-                Line("DrawLine", {Round(all[0].x), Round(all[0].y), Round(all[1].x), Round(all[1].y)}),
+                CallLine("DrawLine", {Round(all[0].x), Round(all[0].y), Round(all[1].x), Round(all[1].y)}),
                 Text(1, 108, allText), "CloseGraphWindow"});
   ASSERT_GE(lines.size(), tail.size());
   EXPECT_EQ(Slice(lines, lines.size() - tail.size(), lines.size()), tail);
@@ -593,7 +576,7 @@ TEST(SurfaceSplitPlay, AnAmountThatCannotBeCutIsTakenBackAndReported) {
     ASSERT_LT(at, lines.size()) << c.what;
     EXPECT_EQ(lines[at - 1], Colour(gk::kLightRed)) << c.what;
     EXPECT_EQ(Count(lines, Text(10, 10, Remaining(m.total, 0, c.amount))), 1) << c.what;
-    EXPECT_EQ(CountPrefix(Slice(lines, FindPrefix(lines, "DrawTextAt 10 10 \"A mai ramas"), at), "DrawLine "),
+    EXPECT_EQ(CountLines(Slice(lines, FindPrefix(lines, "DrawTextAt 10 10 \"A mai ramas"), at), "DrawLine "),
               int(first.size() / 2))
         << c.what << ": only the cut of 0 before the message";
     EXPECT_EQ(Count(lines, Text(10, 10, Remaining(m.total, 1000, "1000"))), 1) << c.what;
@@ -629,9 +612,9 @@ TEST(SurfaceSplitPlay, OnlyCompletePairsOfCutPointsAreDrawn) {
     ASSERT_LT(second, lines.size()) << c.what;
     const std::vector<std::string> between = Slice(lines, first, second);
     const int pairs = int(c.points / 2);
-    EXPECT_EQ(CountPrefix(between, "DrawLine "), pairs) << c.what;
-    EXPECT_EQ(CountPrefix(between, "DrawTextAt 1 "), pairs) << c.what;
-    EXPECT_EQ(CountPrefix(between, Colour(gk::kYellow)), pairs) << c.what;
+    EXPECT_EQ(CountLines(between, "DrawLine "), pairs) << c.what;
+    EXPECT_EQ(CountLines(between, "DrawTextAt 1 "), pairs) << c.what;
+    EXPECT_EQ(CountLines(between, Colour(gk::kYellow)), pairs) << c.what;
     for (int k = 0; k < pairs; ++k) {
       const RealPoint a = points[std::size_t(2 * k)], b = points[std::size_t(2 * k + 1)];
       EXPECT_EQ(Count(between, Text(1, 90 + 9 * k, Coordinates(a) + "-" + Coordinates(b))), 1) << c.what;
@@ -645,12 +628,8 @@ TEST(SurfaceSplitPlay, SnapshotShowsOutlineCutsAndPanelInTheirColours) {
   const std::string script = Vertices(kTriangle) + Direction({300, 520}, {700, 520}) + Answer("") +
                              Answer("10000") + "snap cuts.png\n";
   const kitplay::PlayResult r = PlaySplit(script);
-  const Snapshot s = Snap(r, "cuts.png");
-  auto is = [&](int x, int y, int colour) {
-    const std::size_t i = (std::size_t(y) * 800 + std::size_t(x)) * 3;
-    const gk::Rgb c = gk::kVgaPalette[colour];
-    return s.rgb[i] == c.r && s.rgb[i + 1] == c.g && s.rgb[i + 2] == c.b;
-  };
+  const kitplay::Snapshot s = Snap(r, "cuts.png");
+  auto is = [&](int x, int y, int colour) { return s.Is(x, y, colour); };
   Model m(kTriangle, 0, 0, {0, 0}, 1);
   std::vector<RealPoint> points;
   ASSERT_TRUE(m.Cut(10000, points));
@@ -660,8 +639,8 @@ TEST(SurfaceSplitPlay, SnapshotShowsOutlineCutsAndPanelInTheirColours) {
   EXPECT_TRUE(is(251, 300, gk::kWhite));          // the frame
   EXPECT_TRUE(is(798, 300, gk::kWhite));
   EXPECT_FALSE(is(500, 520, gk::kWhite));         // the direction line went with ClearScreen
-  EXPECT_GT(s.Lit(1, 90, 250, 105), 20);          // the listed cut
-  EXPECT_GT(s.Lit(10, 10, 500, 25), 100);         // the prompt
+  EXPECT_GT(Lit(s, 1, 90, 250, 105), 20);          // the listed cut
+  EXPECT_GT(Lit(s, 10, 10, 500, 25), 100);         // the prompt
 }
 
 }  // namespace

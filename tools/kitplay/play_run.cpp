@@ -11,7 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+
+#include "temp_folder.h"
 
 extern char** environ;
 
@@ -52,19 +55,7 @@ int Spawn(const std::vector<std::string>& args, const std::string& inputPath, co
 
 // The temporary folders of this process's runs: their snapshots are read after Play returns, so
 // they go when the process ends.
-class RunFolders {
- public:
-  ~RunFolders() {
-    std::error_code ec;
-    for (const std::string& f : folders_) std::filesystem::remove_all(f, ec);
-  }
-  void Add(const std::string& folder) { folders_.push_back(folder); }
-
- private:
-  std::vector<std::string> folders_;
-};
-
-RunFolders gRunFolders;
+std::vector<std::unique_ptr<TempFolder>> gRunFolders;
 
 }  // namespace
 
@@ -79,12 +70,12 @@ PlayResult Play(std::string_view program, std::string_view script, bool traceInp
 PlayResult Play(std::string_view program, std::string_view script, const PlayOptions& options) {
   namespace fs = std::filesystem;
   PlayResult result;
-  std::string folder = (fs::temp_directory_path() / "kitplay-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) {
+  gRunFolders.push_back(std::make_unique<TempFolder>("kitplay"));
+  if (!gRunFolders.back()->Made()) {
     result.errors = "cannot make a temporary folder";
     return result;
   }
-  gRunFolders.Add(folder);
+  const std::string& folder = gRunFolders.back()->Path();
   const std::string scriptPath = folder + "/script.txt";
   const std::string tracePath = folder + "/trace.txt";
   const std::string errorsPath = folder + "/errors.txt";

@@ -1,27 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "graphkit/headless.h"
 #include "tools/kitplay/play_run.h"
+#include "tools/kitplay/temp_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class PngFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "png_test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
-  fs::path dir_;
+  void SetUp() override { ASSERT_TRUE(folder_.Made()); }
+  std::string Path(const char* name) const { return folder_.Path(name); }
+  kitplay::TempFolder folder_{"png_test"};
 };
 
 std::string Bytes(const std::string& path) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
+
+#include "temp_folder.h"
 
 namespace kitplay {
 namespace {
@@ -165,10 +165,10 @@ TEST(ScriptParse, OnlyIdlePollsAndFramesHoldTheScript) {
 }
 
 TEST(ScriptFile, ReadsEveryByteAndRefusesWhatIsNoFile) {
-  namespace fs = std::filesystem;
-  std::string folder = (fs::temp_directory_path() / "script_test-XXXXXX").string();
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  const std::string path = folder + "/s.txt";
+  const TempFolder temp("script_test");
+  ASSERT_TRUE(temp.Made());
+  const std::string& folder = temp.Path();
+  const std::string path = temp.Path("s.txt");
   using namespace std::string_literals;
   const std::string bytes = "key 65\r\nidle\n# \xE9\0end"s + std::string(10000, '#');
   std::ofstream(path, std::ios::binary) << bytes;
@@ -180,7 +180,6 @@ TEST(ScriptFile, ReadsEveryByteAndRefusesWhatIsNoFile) {
     EXPECT_FALSE(ReadScriptFile(bad, source, error)) << bad;
     EXPECT_NE(error.find(bad), std::string::npos) << error;
   }
-  fs::remove_all(folder);
 }
 
 TEST(ScriptFile, ASourceOfMoreThanTheMostAScriptMayHoldIsRefused) {

@@ -1,7 +1,0 @@
-#include "box_state.h"
-
-namespace free_box {
-
-FreeBoxState State;
-
-}  // namespace free_box
