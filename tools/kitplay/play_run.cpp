@@ -106,21 +106,22 @@ PlayResult Play(std::string_view program, std::string_view script, const PlayOpt
 }
 
 PlayResult PlayShell(const std::string& command) {
-  namespace fs = std::filesystem;
   PlayResult result;
-  std::string folder = (fs::temp_directory_path() / "kitplay-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) {
+  gRunFolders.push_back(std::make_unique<TempFolder>("kitplay"));
+  if (!gRunFolders.back()->Made()) {
     result.errors = "cannot make a temporary folder";
     return result;
   }
-  gRunFolders.Add(folder);
-  result.outDir = folder;
-  const std::string errorsPath = folder + ".stderr";
-  gRunFolders.Add(errorsPath);
-  result.exitCode = Spawn({"/bin/sh", "-c", "cd \"$0\" || exit 99; KITPLAY=$1; " + command, folder,
+  const std::string& folder = gRunFolders.back()->Path();
+  result.outDir = folder + "/out";
+  std::error_code ec;
+  std::filesystem::create_directory(result.outDir, ec);
+  const std::string errorsPath = folder + "/errors.txt";
+  result.exitCode = Spawn({"/bin/sh", "-c", "cd \"$0\" || exit 99; KITPLAY=$1; " + command, result.outDir,
                            KITPLAY_BINARY},
                           "/dev/null", "/dev/null", errorsPath);
   result.errors = ReadWhole(errorsPath);
+  std::filesystem::remove(errorsPath, ec);
   return result;
 }
 

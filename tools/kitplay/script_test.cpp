@@ -183,10 +183,9 @@ TEST(ScriptFile, ReadsEveryByteAndRefusesWhatIsNoFile) {
 }
 
 TEST(ScriptFile, ASourceOfMoreThanTheMostAScriptMayHoldIsRefused) {
-  namespace fs = std::filesystem;
-  std::string folder = (fs::temp_directory_path() / "script_test-XXXXXX").string();
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  const std::string fits = folder + "/fits.txt", over = folder + "/over.txt";
+  const TempFolder folder("script_test");
+  ASSERT_TRUE(folder.Made());
+  const std::string fits = folder.Path("fits.txt"), over = folder.Path("over.txt");
   std::ofstream(fits, std::ios::binary) << std::string(kMaxScriptBytes - 4, '#') << "\nend";
   std::ofstream(over, std::ios::binary) << std::string(kMaxScriptBytes, '#') << "\n";
   std::string source, error;
@@ -198,7 +197,6 @@ TEST(ScriptFile, ASourceOfMoreThanTheMostAScriptMayHoldIsRefused) {
     EXPECT_EQ(error, path + ": more than 1048576 bytes, the most a script may hold");
     EXPECT_TRUE(source.empty());
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace
