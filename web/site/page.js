@@ -119,6 +119,7 @@
         state.readings = readings;
       },
       takeEvent: () => events.shift(),
+      eventsWaiting: () => events.length,
     },
   };
 })();

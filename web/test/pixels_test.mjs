@@ -13,7 +13,9 @@ import { canvasRgb, openBrowser, openProgram, settle } from "./browser.mjs";
 import { readRgbPng } from "./png.mjs";
 
 // Steps: clock N; press KEY (the browser's key name) with the characters the kit must queue;
-// snap NAME (after the program waits for a key with the queue empty); end KEY.
+// mouse [X, Y, BUTTONS] (the left button only); frames N (N more frames shown after the input
+// was taken); snap NAME (after the program waits for a key with the queue empty, or with
+// `now`, at once); end KEY.
 const cases = {
   free_rect: [
     { clock: 1234 }, { snap: "first" },
@@ -22,6 +24,28 @@ const cases = {
     { clock: 77 }, { press: "Shift+A", chars: [65] }, { snap: "shift_a" },
     { clock: 3000000000 }, { press: "Control+B", chars: [2] }, { snap: "ctrl_b" },
     { end: "Escape", chars: [27] },
+  ],
+  free_box: [
+    { clock: 777 }, { snap: "first" },
+    { press: "ArrowLeft", chars: [0, 75] }, { press: "k", chars: [107] }, { snap: "left_k" },
+    { press: "Space", chars: [32] }, { press: "ArrowDown", chars: [0, 80] }, { press: "M", chars: [77] },
+    { snap: "reversed" },
+    { clock: 42 }, { press: "Enter", chars: [13] }, { snap: "new_setup" },
+    { end: "Escape", chars: [27] },
+  ],
+  point_pairs: [
+    { clock: 2 }, { snap: "first" },
+    { clock: 5 }, { press: "x", chars: [120] }, { snap: "second" },
+    { end: "Escape", chars: [27] },
+  ],
+  ladder_box: [
+    { clock: 0 }, { frames: 2 }, { snap: "start", now: true },
+    { mouse: [70, 50, 1] }, { frames: 2 }, { mouse: [300, 300, 0] }, { frames: 3 },
+    { snap: "solved", now: true },
+    { mouse: [171, 150, 0] }, { frames: 2 }, { mouse: [171, 150, 1] }, { frames: 2 },
+    { mouse: [251, 160, 1] }, { frames: 2 }, { mouse: [251, 160, 0] }, { frames: 2 },
+    { snap: "slider", now: true },
+    { end: "q", chars: [113] },
   ],
 };
 
@@ -34,7 +58,9 @@ if (!steps) throw new Error(`no case for ${values.program}`);
 const dir = mkdtempSync(join(tmpdir(), "web-pixels-"));
 const script = steps.map((s) => {
   if (s.clock !== undefined) return `clock ${s.clock}`;
-  if (s.snap) return `idle\nsnap ${s.snap}.png`;
+  if (s.snap) return s.now ? `snap ${s.snap}.png` : `idle\nsnap ${s.snap}.png`;
+  if (s.mouse) return `mouse ${s.mouse.join(" ")}`;
+  if (s.frames) return `frames ${s.frames}`;
   return `key ${s.chars.join(" ")}`;
 }).join("\n");
 writeFileSync(join(dir, "script.play"), `${script}\n`);
@@ -47,13 +73,32 @@ const fail = (message) => { console.error(`FAIL ${values.program}: ${message}`);
 const session = await openBrowser(values.site);
 try {
   const { page, errors } = await openProgram(session, values.program, `?clock=${steps[0].clock}`);
+  const box = await page.locator("#screen").boundingBox();
+  let leftDown = false;
   for (const s of steps.slice(1)) {
     if (s.clock !== undefined) {
       await page.evaluate((ms) => Module.gkPage.setClock(ms), s.clock);
     } else if (s.press) {
       await page.keyboard.press(s.press);
+    } else if (s.mouse) {
+      const [x, y, buttons] = s.mouse;
+      await page.mouse.move(box.x + x + 0.5, box.y + y + 0.5);
+      if ((buttons & 1) !== 0 && !leftDown) await page.mouse.down();
+      if ((buttons & 1) === 0 && leftDown) await page.mouse.up();
+      leftDown = (buttons & 1) !== 0;
+    } else if (s.frames) {
+      await page.waitForFunction(() => Module.gkPage.eventsWaiting() === 0);
+      const from = await page.evaluate(() => Module.gkPage.state.frames);
+      await page.waitForFunction((n) => Module.gkPage.state.frames >= n, from + s.frames);
     } else if (s.snap) {
-      await settle(page);
+      if (s.now) {
+        await page.waitForFunction(() => {
+          const st = Module.gkPage.state;
+          return st.paintedVersion === st.shownVersion;
+        });
+      } else {
+        await settle(page);
+      }
       const want = readRgbPng(readFileSync(join(dir, `${s.snap}.png`))).rgb;
       const got = await canvasRgb(page);
       let differ = 0;
