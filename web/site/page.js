@@ -14,6 +14,9 @@
   const caption = document.getElementById("caption");
   const status = document.getElementById("status");
   const restart = document.getElementById("restart");
+  const consoleText = document.getElementById("console-text");
+  const consoleLine = document.getElementById("console-line");
+  const consoleLines = [];
   const context = screen.getContext("2d");
   const image = context.createImageData(800, 600);
   const pixels = new Uint32Array(image.data.buffer);
@@ -25,7 +28,7 @@
 
   // What tests read: the program's state and the count of paints.
   const state = {
-    open: false, ended: false, idle: false, frames: 0, readings: 0,
+    open: false, ended: false, idle: false, asking: false, frames: 0, readings: 0,
     paints: 0, firstPicture: null, shownVersion: -1, paintedVersion: -1,
   };
 
@@ -79,6 +82,16 @@
   screen.addEventListener("contextmenu", (e) => e.preventDefault());
   restart.addEventListener("click", () => location.reload());
 
+  // The console: Enter gives the line typed to the program, echoed as a terminal does.
+  consoleLine.addEventListener("keydown", (e) => {
+    if (e.key !== "Enter") return;
+    consoleLines.push(consoleLine.value);
+    consoleText.textContent += consoleLine.value + "\n";
+    consoleLine.value = "";
+    state.asking = false;
+    e.preventDefault();
+  });
+
   window.Module = {
     canvas: glScreen,
     print: (line) => console.log(line),
@@ -118,6 +131,13 @@
         state.frames = frames;
         state.readings = readings;
       },
+      consoleWrite(text) { consoleText.textContent += text; },
+      consoleAsk() {
+        state.asking = consoleLines.length === 0;
+        status.textContent = "the program asks on the console line";
+        consoleLine.focus();
+      },
+      consoleTake: () => consoleLines.shift(),
       takeEvent: () => events.shift(),
       eventsWaiting: () => events.length,
     },

@@ -29,8 +29,8 @@ export async function openProgram(session, program, query = "") {
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   page.on("pageerror", (e) => errors.push(String(e)));
   await page.goto(`${session.base}${program}.html${query}`);
-  await page.waitForFunction(() => window.Module && Module.gkPage.state.open);
-  await page.focus("#screen");
+  await page.waitForFunction(() => window.Module && (Module.gkPage.state.open || Module.gkPage.state.asking));
+  if (await page.evaluate(() => Module.gkPage.state.open)) await page.focus("#screen");
   return { page, errors };
 }
 

@@ -14,7 +14,9 @@ import { readRgbPng } from "./png.mjs";
 
 // Steps: clock N; press KEY (the browser's key name) with the characters the kit must queue;
 // mouse [X, Y, BUTTONS] (the left button only); frames N (N more frames shown after the input
-// was taken); snap NAME (after the program waits for a key with the queue empty, or with
+// was taken); polls N (N more input readings after the input was taken); type TEXT (typed into
+// the canvas); console LINE (answered on the console line; kitplay's standard input); ended (the
+// program ends by itself); snap NAME (after the program waits for a key with the queue empty, or with
 // `now`, at once); end KEY.
 const cases = {
   free_rect: [
@@ -47,6 +49,9 @@ const cases = {
     { snap: "slider", now: true },
     { end: "q", chars: [113] },
   ],
+  surface_split: [
+    { clock: 0 }, { console: "0" }, { mouse: [330, 470, 0] }, { polls: 8 }, { mouse: [330, 470, 1] }, { polls: 8 }, { mouse: [330, 470, 0] }, { polls: 8 }, { mouse: [420, 160, 0] }, { polls: 8 }, { mouse: [420, 160, 1] }, { polls: 8 }, { mouse: [420, 160, 0] }, { polls: 8 }, { mouse: [640, 110, 0] }, { polls: 8 }, { mouse: [640, 110, 1] }, { polls: 8 }, { mouse: [640, 110, 0] }, { polls: 8 }, { mouse: [770, 290, 0] }, { polls: 8 }, { mouse: [770, 290, 1] }, { polls: 8 }, { mouse: [770, 290, 0] }, { polls: 8 }, { mouse: [660, 550, 0] }, { polls: 8 }, { mouse: [660, 550, 1] }, { polls: 8 }, { mouse: [660, 550, 0] }, { polls: 8 }, { mouse: [660, 550, 2] }, { polls: 8 }, { mouse: [660, 550, 0] }, { polls: 8 }, { mouse: [290, 575, 0] }, { polls: 8 }, { mouse: [290, 575, 1] }, { polls: 8 }, { mouse: [290, 575, 0] }, { polls: 8 }, { mouse: [520, 500, 0] }, { polls: 8 }, { mouse: [520, 500, 1] }, { polls: 8 }, { mouse: [520, 500, 0] }, { polls: 8 }, { press: "Enter", chars: [13] }, { polls: 60 }, { type: "8000" }, { press: "Enter", chars: [13] }, { polls: 60 }, { snap: "first_cut", now: true }, { press: "Enter", chars: [13] }, { polls: 60 }, { press: "Enter", chars: [13] }, { polls: 60 }, { snap: "three_cuts", now: true }, { type: "9999999" }, { press: "Enter", chars: [13] }, { ended: true },
+  ],
 };
 
 const { values } = parseArgs({ options: { site: { type: "string" }, kitplay: { type: "string" },
@@ -61,11 +66,15 @@ const script = steps.map((s) => {
   if (s.snap) return s.now ? `snap ${s.snap}.png` : `idle\nsnap ${s.snap}.png`;
   if (s.mouse) return `mouse ${s.mouse.join(" ")}`;
   if (s.frames) return `frames ${s.frames}`;
+  if (s.polls) return `polls ${s.polls}`;
+  if (s.type) return `text "${s.type}"`;
+  if (s.console !== undefined || s.ended) return "";
   return `key ${s.chars.join(" ")}`;
 }).join("\n");
 writeFileSync(join(dir, "script.play"), `${script}\n`);
+const consoleInput = steps.filter((s) => s.console !== undefined).map((s) => `${s.console}\n`).join("");
 execFileSync(values.kitplay, [values.program, "--script", join(dir, "script.play"), "--out", dir],
-             { stdio: "inherit" });
+             { stdio: ["pipe", "ignore", "inherit"], input: consoleInput });
 
 let failures = 0;
 const fail = (message) => { console.error(`FAIL ${values.program}: ${message}`); failures += 1; };
@@ -74,7 +83,7 @@ const session = await openBrowser(values.site);
 try {
   const { page, errors } = await openProgram(session, values.program, `?clock=${steps[0].clock}`);
   const box = await page.locator("#screen").boundingBox();
-  let leftDown = false;
+  const held = { left: false, right: false };
   for (const s of steps.slice(1)) {
     if (s.clock !== undefined) {
       await page.evaluate((ms) => Module.gkPage.setClock(ms), s.clock);
@@ -83,9 +92,29 @@ try {
     } else if (s.mouse) {
       const [x, y, buttons] = s.mouse;
       await page.mouse.move(box.x + x + 0.5, box.y + y + 0.5);
-      if ((buttons & 1) !== 0 && !leftDown) await page.mouse.down();
-      if ((buttons & 1) === 0 && leftDown) await page.mouse.up();
-      leftDown = (buttons & 1) !== 0;
+      for (const [button, bit] of [["left", 1], ["right", 2]]) {
+        const want = (buttons & bit) !== 0;
+        if (want && !held[button]) await page.mouse.down({ button });
+        if (!want && held[button]) await page.mouse.up({ button });
+        held[button] = want;
+      }
+    } else if (s.polls) {
+      await page.waitForFunction(() => Module.gkPage.eventsWaiting() === 0);
+      const from = await page.evaluate(() => Module.gkPage.state.readings);
+      await page.waitForFunction((n) => Module.gkPage.state.readings >= n, from + s.polls);
+    } else if (s.type) {
+      await page.keyboard.type(s.type);
+    } else if (s.console !== undefined) {
+      await page.waitForFunction(() => Module.gkPage.state.asking);
+      await page.fill("#console-line", s.console);
+      await page.press("#console-line", "Enter");
+      await page.waitForFunction(() => Module.gkPage.state.open);
+      await page.focus("#screen");
+    } else if (s.ended) {
+      await page.waitForFunction(() => Module.gkPage.state.ended);
+      const status = await page.textContent("#status");
+      if (status !== "program ended") fail(`at its end the page says "${status}"`);
+      else console.log(`the program ended by itself and the page says so`);
     } else if (s.frames) {
       await page.waitForFunction(() => Module.gkPage.eventsWaiting() === 0);
       const from = await page.evaluate(() => Module.gkPage.state.frames);

@@ -49,6 +49,21 @@ EM_JS(int, gk_page_take_event, (int* fields, char* key, int keyCapacity, char* c
   return e.kind;
 });
 
+// The console line beside the canvas: text written to it (Latin-1 bytes), and the lines typed
+// into it, oldest first (-1 when none is waiting; the line's length otherwise).
+EM_JS(void, gk_page_console_write, (const uint8_t* text, int length), {
+  let s = "";
+  for (let i = 0; i < length; ++i) s += String.fromCharCode(HEAPU8[text + i]);
+  Module.gkPage.consoleWrite(s);
+});
+EM_JS(void, gk_page_console_ask, (), { Module.gkPage.consoleAsk(); });
+EM_JS(int, gk_page_console_take, (char* line, int capacity), {
+  const s = Module.gkPage.consoleTake();
+  if (s === undefined) return -1;
+  stringToUTF8(s, line, capacity);
+  return lengthBytesUTF8(s);
+});
+
 namespace {
 enum EventKind { kNoEvent = 0, kPress = 1, kRelease = 2, kMouseEvent = 3, kBlur = 4 };
 
@@ -170,6 +185,20 @@ void WebBackend::ReleaseWindowGL() {
 }
 
 void WebBackend::SwapWindowGL() { WebGLSwap(); }
+
+bool WebBackend::ConsoleWrite(std::string_view text) {
+  gk_page_console_write(reinterpret_cast<const uint8_t*>(text.data()), int(text.size()));
+  return true;
+}
+
+bool WebBackend::ConsoleReadLine(std::string& line) {
+  gk_page_console_ask();
+  char buffer[256];
+  int length = -1;
+  while ((length = gk_page_console_take(buffer, sizeof buffer)) < 0) Yield(10);
+  line.assign(buffer, std::size_t(length) < sizeof buffer ? std::size_t(length) : sizeof buffer - 1);
+  return true;
+}
 
 int RunInPage(void (*main)()) {
   static WebBackend backend;

@@ -36,6 +36,8 @@ class WebBackend final : public Backend {
   bool MakeWindowGLCurrent() override;
   void ReleaseWindowGL() override;
   void SwapWindowGL() override;
+  bool ConsoleWrite(std::string_view text) override;
+  bool ConsoleReadLine(std::string& line) override;  // waits, yielding, for the page's answer
 
   // Tells the page what to show now, without yielding.
   void Publish();
