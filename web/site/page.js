@@ -51,20 +51,24 @@
     state.idle = false;
   }
 
-  // Keys go to the program while the canvas has the keyboard; the browser keeps none of them.
-  screen.addEventListener("keydown", (e) => {
+  // Keys go to the program wherever they are typed but on the console line; the browser keeps
+  // none of them.
+  const forProgram = (e) => e.target !== consoleLine;
+  document.addEventListener("keydown", (e) => {
+    if (!forProgram(e)) return;
     push({ kind: 1, key: e.key, code: e.code, ctrl: e.ctrlKey, alt: e.altKey });
     e.preventDefault();
   });
-  screen.addEventListener("keyup", (e) => {
+  document.addEventListener("keyup", (e) => {
+    if (!forProgram(e)) return;
     push({ kind: 2, key: e.key, code: e.code });
     e.preventDefault();
   });
-  screen.addEventListener("blur", () => push({ kind: 4 }));
+  window.addEventListener("blur", () => push({ kind: 4 }));
 
   // The mouse in canvas pixels, however large the canvas is drawn.
   function mouse(e) {
-    const box = screen.getBoundingClientRect();
+    const box = e.currentTarget.getBoundingClientRect();
     push({
       kind: 3,
       x: Math.floor(((e.clientX - box.left) * 800) / box.width),
@@ -72,14 +76,16 @@
       buttons: e.buttons, shift: e.shiftKey, ctrl: e.ctrlKey,
     });
   }
-  screen.addEventListener("pointermove", mouse);
-  screen.addEventListener("pointerdown", (e) => {
-    screen.focus();
-    screen.setPointerCapture(e.pointerId);
-    mouse(e);
-  });
-  screen.addEventListener("pointerup", mouse);
-  screen.addEventListener("contextmenu", (e) => e.preventDefault());
+  for (const canvas of [screen, glScreen]) {
+    canvas.addEventListener("pointermove", mouse);
+    canvas.addEventListener("pointerdown", (e) => {
+      document.activeElement?.blur?.();
+      canvas.setPointerCapture(e.pointerId);
+      mouse(e);
+    });
+    canvas.addEventListener("pointerup", mouse);
+    canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  }
   restart.addEventListener("click", () => location.reload());
 
   // The console: Enter gives the line typed to the program, echoed as a terminal does.
@@ -89,13 +95,15 @@
     consoleText.textContent += consoleLine.value + "\n";
     consoleLine.value = "";
     state.asking = false;
+    consoleLine.blur();  // the keys go to the program again
     e.preventDefault();
   });
 
   window.Module = {
     canvas: glScreen,
     print: (line) => console.log(line),
-    printErr: (line) => console.error(line),
+    // Emscripten's own notes start with "WARNING:"; anything else on stderr is an error.
+    printErr: (line) => (line.startsWith("WARNING: ") ? console.warn(line) : console.error(line)),
     gkPage: {
       state,
       clock: () => fixedClock,
@@ -109,7 +117,6 @@
         state.open = true;
         status.textContent = "running";
         screen.classList.remove("closed");
-        screen.focus();
       },
       close() {
         state.open = false;
