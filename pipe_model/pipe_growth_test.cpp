@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct Settings {
 const Settings kBothSettings[] = {{"gl", 28, true}, {"wire", 48, false}};
 
 std::string SettingsName(const ::testing::TestParamInfo<Settings>& info) { return info.param.name; }
+void PrintTo(const Settings& s, std::ostream* os) { *os << s.name; }
 
 bool SameVec(const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "pipe_growth.h"
@@ -29,6 +30,7 @@ const Run kRuns[] = {
 };
 
 std::string RunName(const ::testing::TestParamInfo<Run>& info) { return info.param.name; }
+void PrintTo(const Run& r, std::ostream* os) { *os << r.name; }
 
 // The most a head or stored point strays from the lattice: 0.001 per unit step of net travel on
 // an axis, at most 13 steps.
