@@ -1,6 +1,7 @@
 // node web/test/measure.mjs SITE: for each program built, the download of its page's program
 // (wasm and JavaScript, as built and gzip-compressed at level 9) and the time from the start of
-// the page's load to its first picture in headless chromium (median of 5 loads).
+// the page's load to its first picture in headless chromium (median of 5 loads); for the frame
+// loops, the frames a second shown over 3 seconds after the first 500.
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -23,6 +24,17 @@ for (const program of programs.sort()) {
     await page.close();
   }
   times.sort((a, b) => a - b);
-  console.log(`${program}: wasm+js ${kb(raw)} (${kb(packed)} gzip), first picture ${times[2].toFixed(0)} ms after load start`);
+  let fps = "";
+  if (program.startsWith("pipes_")) {
+    const page = await session.browser.newPage();
+    await page.goto(`${session.base}${program}.html?clock=1`);
+    await page.waitForFunction(() => window.Module && Module.gkPage.state.frames >= 500, null, { timeout: 120000 });
+    const [f0, t0] = await page.evaluate(() => [Module.gkPage.state.frames, performance.now()]);
+    await page.waitForTimeout(3000);
+    const [f1, t1] = await page.evaluate(() => [Module.gkPage.state.frames, performance.now()]);
+    fps = `, ${(((f1 - f0) * 1000) / (t1 - t0)).toFixed(0)} frames a second`;
+    await page.close();
+  }
+  console.log(`${program}: wasm+js ${kb(raw)} (${kb(packed)} gzip), first picture ${times[2].toFixed(0)} ms after load start${fps}`);
 }
 await session.close();
