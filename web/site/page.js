@@ -137,6 +137,8 @@
       counts(frames, readings) {
         state.frames = frames;
         state.readings = readings;
+        // An OpenGL frame shows when the program yields, which it does now.
+        if (shown.gl && frames > 0 && state.firstPicture === null) state.firstPicture = performance.now();
       },
       consoleWrite(text) { consoleText.textContent += text; },
       consoleAsk() {

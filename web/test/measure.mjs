@@ -19,7 +19,13 @@ for (const program of programs.sort()) {
   for (let i = 0; i < 5; ++i) {
     const page = await session.browser.newPage();
     await page.goto(`${session.base}${program}.html?clock=1`);
-    await page.waitForFunction(() => window.Module && Module.gkPage.state.firstPicture !== null);
+    // surface_split asks on the console first: answered at once, so its time includes that.
+    await page.waitForFunction(() => window.Module && (Module.gkPage.state.firstPicture !== null || Module.gkPage.state.asking));
+    if (await page.evaluate(() => Module.gkPage.state.asking)) {
+      await page.fill("#console-line", "0");
+      await page.press("#console-line", "Enter");
+    }
+    await page.waitForFunction(() => Module.gkPage.state.firstPicture !== null);
     times.push(await page.evaluate(() => Module.gkPage.state.firstPicture));
     await page.close();
   }
