@@ -1,6 +1,8 @@
 #include "headless.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -57,10 +59,12 @@ namespace {
 // writer jumps back to the setjmp in WritePngRows.
 struct PngErrorSink {
   char message[160] = {};
+  int writeErrno = 0;  // errno when libpng gave up: what a failed write of the file left there
 };
 
 [[noreturn]] void PngFail(png_structp png, png_const_charp message) {
   auto* sink = static_cast<PngErrorSink*>(png_get_error_ptr(png));
+  sink->writeErrno = errno;
   std::snprintf(sink->message, sizeof sink->message, "%s", message);
   png_longjmp(png, 1);
 }
@@ -102,18 +106,44 @@ bool WriteRgbPng(const std::string& path, const std::vector<uint8_t>& rgb, std::
     error = "the picture is not 800 x 600 RGB";
     return false;
   }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  // Written under a fresh name in the same folder and renamed onto path only when whole, so a
+  // failed write leaves no partial picture and a file already at path as it was.
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  std::string temp;
+  int fd = -1;
+  for (unsigned n = 0; fd < 0; ++n) {
+    temp = folder + ".png-" + std::to_string(getpid()) + "-" + std::to_string(n);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) {
+      error = path + ": " + std::strerror(errno);
+      return false;
+    }
+  }
+  std::FILE* file = fdopen(fd, "wb");
   if (file == nullptr) {
     error = path + ": " + std::strerror(errno);
+    close(fd);
+    unlink(temp.c_str());
     return false;
   }
   PngErrorSink sink;
+  errno = 0;
   bool ok = WritePngRows(file, rgb.data(), &sink);
-  if (!ok) error = path + ": " + sink.message;
+  // A failed write says why (a full disk, the file size limit); other libpng errors say theirs.
+  if (!ok) {
+    const bool writeFailed = std::ferror(file) != 0 && sink.writeErrno != 0;
+    error = path + ": " + (writeFailed ? std::strerror(sink.writeErrno) : sink.message);
+  }
   if (std::fclose(file) != 0 && ok) {
     error = path + ": " + std::strerror(errno);
     ok = false;
   }
+  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+    error = path + ": " + std::strerror(errno);
+    ok = false;
+  }
+  if (!ok) unlink(temp.c_str());
   return ok;
 }
 

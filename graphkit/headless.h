@@ -42,7 +42,9 @@ class HeadlessBackend : public Backend {
   EglContext glContext_;          // the window's OpenGL context, made at the first SelectGLTarget(true)
 };
 
-// Writes 800 x 600 RGB pixels as a PNG; false with errno-style reason on failure.
+// Writes 800 x 600 RGB pixels as a PNG; false with errno-style reason on failure. The file is
+// written beside path under a temporary name and renamed to path once whole: a failed write
+// leaves nothing new behind and a file already at path unchanged.
 bool WriteRgbPng(const std::string& path, const std::vector<uint8_t>& rgb, std::string& error);
 
 }  // namespace gk

@@ -1,4 +1,5 @@
 // Rounding, number text, strict text to number, and the console.
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -76,31 +77,35 @@ bool ClipToKitRange(double& x1, double& y1, double& x2, double& y2) {
 }
 
 std::string FormatReal(double x, int width, int decimals) {
-  if (decimals < 0) decimals = 0;
-  if (width < 0) width = 0;
+  decimals = std::clamp(decimals, 0, kMaxNumberField);
+  width = std::clamp(width, 0, kMaxNumberField);
   const int n = std::snprintf(nullptr, 0, "%*.*f", width, decimals, x);
+  if (n < 0) return {};
   std::string s(std::size_t(n), ' ');
   std::snprintf(s.data(), s.size() + 1, "%*.*f", width, decimals, x);
   return s;
 }
 
 std::string FormatInt(int64_t n, int width) {
+  width = std::min(width, kMaxNumberField);
   std::string s = std::to_string(n);
   if (width > int(s.size())) s.insert(0, std::size_t(width) - s.size(), ' ');
   return s;
 }
 
-int64_t TextToInt(std::string_view s) {
+int64_t TextToIntIn(std::string_view s, int64_t lowest, int64_t highest) {
   std::size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   if (i == s.size()) return 0;
+  // The magnitude is gathered unsigned and checked before every step, so it never wraps.
+  const uint64_t limit = negative ? 0 - uint64_t(lowest) : uint64_t(highest);
   uint64_t value = 0;
-  const uint64_t limit = negative ? uint64_t(1) << 63 : (uint64_t(1) << 63) - 1;
   for (; i < s.size(); ++i) {
     if (s[i] < '0' || s[i] > '9') return 0;
-    value = value * 10 + uint64_t(s[i] - '0');
-    if (value > limit) return 0;
+    const uint64_t digit = uint64_t(s[i] - '0');
+    if (digit > limit || value > (limit - digit) / 10) return 0;
+    value = value * 10 + digit;
   }
   return negative ? int64_t(0 - value) : int64_t(value);
 }
@@ -149,9 +154,7 @@ int32_t ReadIntegerLine() {
   while (start < line.size() && std::isspace(static_cast<unsigned char>(line[start]))) ++start;
   std::size_t end = start;
   while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
-  const int64_t v = TextToInt(std::string_view(line).substr(start, end - start));
-  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return 0;
-  return int32_t(v);
+  return TextToInt<int32_t>(std::string_view(line).substr(start, end - start));
 }
 }  // namespace
 

@@ -2,8 +2,10 @@
 // Nothing here draws; geometry code may include it without the rest of the kit.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "table.h"
 
@@ -36,11 +38,23 @@ bool ClipToRoundedRange(double& x1, double& y1, double& x2, double& y2, int32_t 
 bool ClipToKitRange(double& x1, double& y1, double& x2, double& y2);
 
 // ---- number text ----
+// Widths and decimals are taken within 0..kMaxNumberField: no text asks for more, and a field of
+// millions of blanks would only exhaust memory.
+constexpr int kMaxNumberField = 256;
 std::string FormatReal(double x, int width, int decimals);  // fixed point, right-aligned, never cut
 std::string FormatInt(int64_t n, int width);                // right-aligned in width, never cut
 
 // ---- text to number (strict: the whole text must be the number, else 0) ----
-int64_t TextToInt(std::string_view s);   // optional sign, decimal digits; out of range gives 0
+// Optional sign and decimal digits. A number outside lowest..highest (lowest <= 0 <= highest) is
+// no number either: 0.
+int64_t TextToIntIn(std::string_view s, int64_t lowest, int64_t highest);
+// The same for the range of Int: TextToInt(s) reads a 64-bit integer, TextToInt<int32_t>(s) one
+// that fits 32 bits ("2147483648" gives 0).
+template <typename Int = int64_t>
+Int TextToInt(std::string_view s) {
+  static_assert(std::is_integral_v<Int> && std::is_signed_v<Int>, "a signed integer type");
+  return Int(TextToIntIn(s, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
+}
 double TextToReal(std::string_view s);   // sign, digits, optional "." fraction, optional E/e exponent
 
 // ---- console ----

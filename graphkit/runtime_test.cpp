@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <limits>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace gk {
@@ -168,6 +173,21 @@ TEST(NumberText, RealsInFixedPoint) {
   for (const Case& c : cases) EXPECT_EQ(FormatReal(c.x, c.width, c.decimals), c.want) << c.x;
 }
 
+TEST(NumberText, HugeWidthsAndDecimalsAreBounded) {
+  const int huge[] = {kMaxNumberField + 1, 1 << 20, std::numeric_limits<int>::max()};
+  for (int n : huge) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(FormatReal(1.5, n, 1), std::string(kMaxNumberField - 3, ' ') + "1.5");
+    EXPECT_EQ(FormatReal(-2.0, 0, n), "-2." + std::string(kMaxNumberField, '0'));
+    EXPECT_EQ(FormatReal(0.25, n, n).size(), std::size_t(kMaxNumberField) + 2);
+    EXPECT_EQ(FormatInt(-42, n), std::string(kMaxNumberField - 3, ' ') + "-42");
+  }
+  // Wider numbers are still never cut.
+  EXPECT_EQ(FormatReal(-1e300, kMaxNumberField, 2).size(), 305u);  // "-1", 300 zeros, ".00"
+  EXPECT_EQ(FormatReal(1.5, std::numeric_limits<int>::min(), std::numeric_limits<int>::min()), "2");
+  EXPECT_EQ(FormatInt(7, std::numeric_limits<int>::min()), "7");
+}
+
 TEST(NumberText, IntegersRightAligned) {
   EXPECT_EQ(FormatInt(42, 5), "   42");
   EXPECT_EQ(FormatInt(-42, 2), "-42");
@@ -182,6 +202,67 @@ TEST(TextToNumber, IntegersStrict) {
                         {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
                         {"9223372036854775808", 0}};
   for (const Case& c : cases) EXPECT_EQ(TextToInt(c.text), c.want) << '"' << c.text << '"';
+}
+
+TEST(TextToNumber, NumbersOutOfRangeGiveZeroNotAWrappedValue) {
+  struct Case { const char* text; int64_t want; };
+  const Case cases[] = {{"18446744073709551658", 0},   {"-18446744073709551617", 0},
+                        {"20000000000000000000", 0},   {"18446744073709551616", 0},
+                        {"-9223372036854775809", 0},   {"99999999999999999999999999", 0},
+                        {"00000000000000000000000042", 42}, {"-0", 0}, {"+0000", 0}};
+  for (const Case& c : cases) EXPECT_EQ(TextToInt(c.text), c.want) << '"' << c.text << '"';
+}
+
+TEST(TextToNumber, NarrowerIntegersGiveZeroOutsideTheirRange) {
+  struct Case { const char* text; int32_t want32; int16_t want16; };
+  const Case cases[] = {{"2147483647", 2147483647, 0},    {"-2147483648", -2147483647 - 1, 0},
+                        {"2147483648", 0, 0},             {"-2147483649", 0, 0},
+                        {"4294967338", 0, 0},             {"32767", 32767, 32767},
+                        {"-32768", -32768, -32768},       {"32768", 32768, 0},
+                        {"-32769", -32769, 0},            {"12x", 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextToInt<int32_t>(c.text), c.want32) << '"' << c.text << '"';
+    EXPECT_EQ(TextToInt<int16_t>(c.text), c.want16) << '"' << c.text << '"';
+  }
+}
+
+// Texts near the ends of the 32- and 64-bit ranges (and of the unsigned 64-bit one, where a
+// wrapping reader goes wrong), checked against the C library's own reader.
+TEST(TextToNumber, IntegersNearEveryLimitMatchTheCLibrary) {
+  const std::string limits[] = {"9223372036854775807", "9223372036854775808", "18446744073709551615",
+                                "2147483647", "2147483648", "4294967295", "92233720368547758070"};
+  std::mt19937_64 random(2024);
+  for (int n = 0; n < 20000; ++n) {
+    std::string digits = limits[random() % std::size(limits)];
+    const std::size_t changed = 1 + random() % 4;  // the last 1 to 4 digits at random
+    for (std::size_t i = digits.size() - changed; i < digits.size(); ++i) digits[i] = char('0' + random() % 10);
+    if (random() % 8 == 0) digits.insert(0, std::string(random() % 25, '0'));
+    const char* const signs[] = {"", "", "-", "+"};
+    const std::string text = signs[random() % 4] + digits;
+    errno = 0;
+    char* end = nullptr;
+    const long long exact = std::strtoll(text.c_str(), &end, 10);
+    const bool fits64 = errno != ERANGE && *end == 0;
+    const bool fits32 = fits64 && exact >= std::numeric_limits<int32_t>::min() &&
+                        exact <= std::numeric_limits<int32_t>::max();
+    ASSERT_EQ(TextToInt(text), fits64 ? exact : 0) << text;
+    ASSERT_EQ(TextToInt<int32_t>(text), fits32 ? exact : 0) << text;
+  }
+}
+
+TEST(Console, AnIntegerLineOutsideThirtyTwoBitsReadsAsZero) {
+  struct Case { const char* line; int32_t want; };
+  const Case cases[] = {{"1\n", 1},  {"  -7  tail\n", -7}, {"2147483647\n", 2147483647},
+                        {"2147483648\n", 0}, {"-2147483649\n", 0}, {"18446744073709551658\n", 0},
+                        {"4294967297\n", 0}, {"abc\n", 0}, {"", 0}};
+  for (const Case& c : cases) {
+    std::istringstream in(c.line);
+    std::streambuf* const old = std::cin.rdbuf(in.rdbuf());
+    const int32_t got = ReadInteger();
+    std::cin.rdbuf(old);
+    std::cin.clear();
+    EXPECT_EQ(got, c.want) << '"' << c.line << '"';
+  }
 }
 
 TEST(TextToNumber, RealsStrict) {

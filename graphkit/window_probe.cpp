@@ -10,11 +10,15 @@
 //                                                                          -> depth BITS
 //   page                 back to the page target                           -> page
 //   busy                 flips two full pages of alternating colours, drawn in strips, until
-//                        a key waits                                        -> frames N key K
-//   glbusy               OpenGL frames on the window without pause until Esc is held down,
-//                        polled as a frame loop does; then back to the page
-//                                                        -> looping (after the first frame), frames N
-//   idle-cpu             WaitKey, timing the process's own CPU use          -> cpu PERCENT wall MS key K
+//                        a key waits; once both pages were shown           -> flipping
+//                        and when the key ends the loop                    -> frames N key K
+//   glbusy               OpenGL frames on the window without pause, alternately all red and
+//                        all blue, until Esc is held down, polled as a frame loop does; then
+//                        back to the page; after the first swap            -> swapping
+//                        and when the loop ends                            -> frames N
+//   idle-cpu             WaitKey, counting its pauses between polls and timing the process's
+//                        own CPU use; when the wait starts                 -> waiting
+//                        and when the key came                -> cpu PERCENT wall MS pauses N key K
 //   poll-mouse [line]    reads MouseX, MouseY and MouseButtons in a loop without pause until a
 //                        button is down; with `line`, draws the same line on the shown page on
 //                        every pass                                         -> cpu PERCENT wall MS at X Y B
@@ -38,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "backend.h"
 #include "graphkit.h"
 #include "window.h"
 #include "window_test_picture.h"
@@ -128,7 +133,7 @@ std::string Busy() {
     for (int16_t y = 0; y < 600; y += 20) gk::FillBar(0, y, 799, int16_t(y + 19));
     gk::SelectShownPage(page);
     shown = page;
-    ++frames;
+    if (++frames == 2) Reply("flipping");
   }
   return "frames " + std::to_string(frames) + " key " + std::to_string(gk::WaitKey());
 }
@@ -137,23 +142,52 @@ std::string GlBusy() {
   gk::SelectGLTarget(true);
   int frames = 0;
   while (gk::GetAsyncKeyState(27) >= 0) {
-    glClearColor(frames % 2 == 0 ? 1.0f : 0.0f, 0.0f, 0.5f, 1.0f);
+    const float red = frames % 2 == 0 ? 1.0f : 0.0f;
+    glClearColor(red, 0.0f, 1.0f - red, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gk::SetRedrawMode(2);
-    if (++frames == 1) Reply("looping");
+    if (++frames == 1) Reply("swapping");
   }
   gk::SelectGLTarget(false);
   return "frames " + std::to_string(frames);
 }
 
+// Hands every call on to the window's backend and counts WaitKey's pauses between two polls.
+class PauseCounter : public gk::Backend {
+ public:
+  explicit PauseCounter(gk::Backend* window) : window_(window) {}
+  int pauses = 0;
+  bool Open(std::string_view title, std::string& error) override { return window_->Open(title, error); }
+  void Close() override { window_->Close(); }
+  uint32_t ClockMs() override { return window_->ClockMs(); }
+  void OnReading(gk::Reading r, bool queueEmpty) override { window_->OnReading(r, queueEmpty); }
+  void OnFrameShown() override { window_->OnFrameShown(); }
+  void PausePoll() override {
+    ++pauses;
+    window_->PausePoll();
+  }
+  bool MakeWindowGLCurrent() override { return window_->MakeWindowGLCurrent(); }
+  void ReleaseWindowGL() override { window_->ReleaseWindowGL(); }
+  void SwapWindowGL() override { window_->SwapWindowGL(); }
+
+ private:
+  gk::Backend* window_;
+};
+
 std::string IdleCpu() {
+  gk::Backend* window = gk::CurrentBackend();
+  PauseCounter counter(window);
+  gk::SetBackend(&counter);
   const auto start = std::chrono::steady_clock::now();
   const double cpu0 = CpuSeconds();
+  Reply("waiting");
   const int key = gk::WaitKey();
   const double cpu = CpuSeconds() - cpu0;
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  char line[96];
-  std::snprintf(line, sizeof line, "cpu %.2f wall %.0f key %d", 100.0 * cpu / wall, wall * 1000, key);
+  gk::SetBackend(window);
+  char line[128];
+  std::snprintf(line, sizeof line, "cpu %.2f wall %.0f pauses %d key %d", 100.0 * cpu / wall, wall * 1000,
+                counter.pauses, key);
   return line;
 }
 

@@ -55,6 +55,10 @@ std::string Compare(const wt::Image& shot, const std::vector<uint8_t>& want) {
          std::to_string(first / 800);
 }
 
+// How long a test waits for something that must come before it calls it lost. Only a fault makes
+// a wait this long: under the sanitizers on a busy machine an answer may take seconds.
+constexpr double kLost = 30;
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(x_.Ok()) << x_.Error(); }
@@ -63,7 +67,7 @@ class WindowTest : public ::testing::Test {
   void StartProbe(const std::string& title = "GraphKit window probe") {
     probe_ = std::make_unique<wt::Child>(std::vector<std::string>{WINDOW_PROBE, title}, x_.Display());
     ASSERT_TRUE(probe_->Started());
-    ASSERT_EQ(probe_->ReadLine(20), "open") << probe_->Errors();
+    ASSERT_EQ(probe_->ReadLine(kLost), "open") << probe_->Errors();
     const wt::ToolResult found = Tool({"xdotool", "search", "--sync", "--name", "^" + title + "$"});
     ASSERT_EQ(found.exitCode, 0) << found.err;
     std::istringstream ids(found.out);
@@ -72,7 +76,7 @@ class WindowTest : public ::testing::Test {
     window_ = std::to_string(id);
   }
 
-  wt::ToolResult Tool(const std::vector<std::string>& argv) { return wt::RunTool(argv, x_.Display()); }
+  wt::ToolResult Tool(const std::vector<std::string>& argv) { return wt::RunTool(argv, x_.Display(), kLost); }
 
   void Xdotool(std::vector<std::string> args) {
     args.insert(args.begin(), "xdotool");
@@ -80,14 +84,14 @@ class WindowTest : public ::testing::Test {
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
 
-  std::string Ask(const std::string& command, double seconds = 10) {
+  std::string Ask(const std::string& command, double seconds = kLost) {
     const auto answer = probe_->Ask(command, seconds);
     return answer ? *answer : "(no answer to " + command + ")";
   }
 
   // Asks again until the answer is want or the time is up; gives the last answer. Input reaches
   // the window thread a moment after xdotool returns.
-  std::string AskUntil(const std::string& command, const std::string& want, double seconds = 3) {
+  std::string AskUntil(const std::string& command, const std::string& want, double seconds = kLost) {
     const double end = wt::Seconds() + seconds;
     std::string answer;
     do {
@@ -98,17 +102,21 @@ class WindowTest : public ::testing::Test {
     return answer;
   }
 
-  // Screenshots until the window shows want or the time is up; "" or what still differs.
-  std::string ShowsWithin(const std::vector<uint8_t>& want, double seconds = 3) {
+  // Screenshots until the window shows one of the pictures or the time is up; "" or how the
+  // last screenshot differs from the first picture.
+  std::string ShowsOneOf(const std::vector<std::vector<uint8_t>>& pictures, double seconds = kLost) {
     const double end = wt::Seconds() + seconds;
     std::string diff;
     do {
-      diff = Compare(wt::Screenshot(x_.Display(), window_), want);
-      if (diff.empty()) break;
+      const wt::Image shot = wt::Screenshot(x_.Display(), window_);
+      for (const std::vector<uint8_t>& want : pictures)
+        if (Compare(shot, want).empty()) return "";
+      diff = Compare(shot, pictures.front());
       wt::Sleep(0.05);
     } while (wt::Seconds() < end);
     return diff;
   }
+  std::string ShowsWithin(const std::vector<uint8_t>& want) { return ShowsOneOf({want}); }
 
   wt::XServer x_;
   std::unique_ptr<wt::Child> probe_;
@@ -174,7 +182,7 @@ TEST_F(WindowTest, KeysArriveAsCharactersOrAsZeroAndTheirCode) {
     args.insert(args.end(), c.keys.begin(), c.keys.end());
     Xdotool(args);
     const int count = int(std::count(c.want.begin(), c.want.end(), ' ')) + 1;
-    EXPECT_EQ(Ask("keys " + std::to_string(count), 5), c.want) << c.keys.front();
+    EXPECT_EQ(Ask("keys " + std::to_string(count)), c.want) << c.keys.front();
     wt::Sleep(0.05);
     EXPECT_EQ(Ask("drain"), "") << "more characters than expected after " << c.keys.front();
   }
@@ -183,7 +191,7 @@ TEST_F(WindowTest, KeysArriveAsCharactersOrAsZeroAndTheirCode) {
 TEST_F(WindowTest, CloseBoxGivesZeroAnd107AndTheWindowStaysUntilClosed) {
   StartProbe();
   ASSERT_TRUE(wt::SendCloseRequest(x_.Display(), window_));
-  EXPECT_EQ(Ask("keys 2", 5), "0 107");
+  EXPECT_EQ(Ask("keys 2"), "0 107");
   wt::Sleep(0.1);
   EXPECT_EQ(Ask("drain"), "") << "one close request gives one pair";
   const wt::ToolResult still = Tool({"xwininfo", "-id", window_});
@@ -195,7 +203,7 @@ TEST_F(WindowTest, CloseBoxGivesZeroAnd107AndTheWindowStaysUntilClosed) {
 TEST_F(WindowTest, EndingWithTheWindowOpenClosesIt) {
   StartProbe();
   probe_->Send("quit");
-  EXPECT_EQ(probe_->Wait(10), 0) << probe_->Errors();
+  EXPECT_EQ(probe_->Wait(kLost), 0) << probe_->Errors();
   EXPECT_NE(Tool({"xwininfo", "-id", window_}).exitCode, 0);
 }
 
@@ -283,52 +291,61 @@ TEST_F(WindowTest, OpenGLFramesSwapOnTheWindowThenPagesShowAgain) {
 TEST_F(WindowTest, EventsFlowAndFlippedPagesShowWholeWhileTheProgramDraws) {
   StartProbe();
   probe_->Send("busy");
-  wt::Sleep(0.3);
+  ASSERT_EQ(probe_->ReadLine(kLost), "flipping") << probe_->Errors();
+  // Every screenshot from here on is taken while the program flips pages.
   const gk::Rgb red = gk::kVgaPalette[gk::kLightRed], blue = gk::kVgaPalette[gk::kLightBlue];
   const std::vector<uint8_t> allRed = Flat(red.r, red.g, red.b), allBlue = Flat(blue.r, blue.g, blue.b);
+  // The window repaints a moment after a page is shown: first the flipped pages reach the screen.
+  ASSERT_EQ(ShowsOneOf({allRed, allBlue}), "");
   for (int i = 0; i < 5; ++i) {
     const wt::Image shot = wt::Screenshot(x_.Display(), window_);
     EXPECT_TRUE(Compare(shot, allRed).empty() || Compare(shot, allBlue).empty())
-        << "screenshot " << i << " is neither whole page: " << Compare(shot, allRed);
+        << "screenshot " << i << " is neither whole page: " << Compare(shot, allRed) << "; against blue "
+        << Compare(shot, allBlue);
   }
   Xdotool({"key", "x"});
-  const auto answer = probe_->ReadLine(10);
+  const auto answer = probe_->ReadLine(kLost);
   ASSERT_TRUE(answer) << "the key did not reach the program while it drew";
   int frames = 0, key = 0;
   ASSERT_EQ(std::sscanf(answer->c_str(), "frames %d key %d", &frames, &key), 2) << *answer;
   EXPECT_EQ(key, 'x');
-  EXPECT_GE(frames, 10);
 }
 
 TEST_F(WindowTest, HeldKeysReachAnOpenGLFrameLoopThatNeverPauses) {
   StartProbe();
   probe_->Send("glbusy");
-  // Esc goes down once the loop runs (the window's context can take long to make under load).
-  ASSERT_EQ(probe_->ReadLine(30), "looping");
-  wt::Sleep(0.3);
+  ASSERT_EQ(probe_->ReadLine(kLost), "swapping") << probe_->Errors();
+  // The loop swaps all red and all blue frames; the window shows them while the loop runs.
+  EXPECT_EQ(ShowsOneOf({Flat(255, 0, 0), Flat(0, 0, 255)}), "") << "no swapped frame on the screen";
   Xdotool({"keydown", "Escape"});
-  const auto answer = probe_->ReadLine(10);
+  const auto answer = probe_->ReadLine(kLost);
   Xdotool({"keyup", "Escape"});
   ASSERT_TRUE(answer) << "Esc held down did not reach the frame loop";
   int frames = 0;
   ASSERT_EQ(std::sscanf(answer->c_str(), "frames %d", &frames), 1) << *answer;
-  EXPECT_GE(frames, 1);
   EXPECT_EQ(AskUntil("held 27", "0"), "0") << "the program goes on after the loop";
 }
 
-TEST_F(WindowTest, AProgramWaitingForAKeyUsesAlmostNoCpu) {
+TEST_F(WindowTest, AProgramWaitingForAKeySleepsBetweenPolls) {
   StartProbe();
   probe_->Send("idle-cpu");
+  ASSERT_EQ(probe_->ReadLine(kLost), "waiting") << probe_->Errors();
   wt::Sleep(2.0);
   Xdotool({"key", "q"});
-  const auto answer = probe_->ReadLine(10);
+  const auto answer = probe_->ReadLine(kLost);
   ASSERT_TRUE(answer);
   double cpu = 0, wall = 0;
-  int key = 0;
-  ASSERT_EQ(std::sscanf(answer->c_str(), "cpu %lf wall %lf key %d", &cpu, &wall, &key), 3) << *answer;
+  int pauses = 0, key = 0;
+  ASSERT_EQ(std::sscanf(answer->c_str(), "cpu %lf wall %lf pauses %d key %d", &cpu, &wall, &pauses, &key), 4)
+      << *answer;
   EXPECT_EQ(key, 'q');
-  EXPECT_GE(wall, 1900);
-  EXPECT_LT(cpu, 5.0) << "percent of one core while waiting";
+  EXPECT_GE(wall, 1990) << "the wait began before the test slept";
+  // Each pause sleeps at least 10 ms, however fast or busy the machine: a loop that spins polls
+  // thousands of times as often. (The CPU share is only shown: it depends on the machine, about
+  // 1.6 % in a plain build and 3.5 % under the thread sanitizer on this project's machine.)
+  EXPECT_GE(pauses, 1);
+  EXPECT_LE(pauses, wall / 10 + 1) << *answer;
+  std::printf("idle-cpu: %s\n", answer->c_str());
 }
 
 TEST_F(WindowTest, ShownFramesReturnNoSoonerThanTwoMillisecondsApart) {
@@ -395,7 +412,7 @@ TEST_F(WindowTest, ALostDisplayEndsTheProgramWithExitCodeOneAndTheReason) {
   StartProbe(kTitle);
   ASSERT_EQ(Ask("draw"), "drawn");
   x_.Stop();
-  EXPECT_EQ(probe_->Wait(10), 1);
+  EXPECT_EQ(probe_->Wait(kLost), 1);
   EXPECT_NE(probe_->Errors().find("GraphKit: the connection to the display was lost"), std::string::npos)
       << probe_->Errors();
 }
@@ -411,9 +428,7 @@ TEST(WindowWithoutDisplay, EndsWithExitCodeOneAndTheReason) {
   for (const Case& c : cases) {
     wt::Child probe({WINDOW_PROBE, "no display"}, c.display);
     ASSERT_TRUE(probe.Started());
-    const double start = wt::Seconds();
-    EXPECT_EQ(probe.Wait(10), 1) << "display '" << c.display << "'";
-    EXPECT_LT(wt::Seconds() - start, 10) << "a hang";
+    EXPECT_EQ(probe.Wait(kLost), 1) << "display '" << c.display << "' (-1: a hang)";
     EXPECT_NE(probe.Errors().find("GraphKit: cannot open the window: " + c.reason), std::string::npos)
         << probe.Errors();
   }

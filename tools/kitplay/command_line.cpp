@@ -1,7 +1,10 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace kitplay {
 
@@ -10,18 +13,56 @@ const char kUsage[] =
     "[--out DIR] [--timeout SECONDS]\n"
     "       kitplay --list\n";
 
+bool SameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec)) return true;
+  std::error_code ecA, ecB;
+  const fs::path ca = fs::weakly_canonical(fs::absolute(a, ecA), ecA);
+  const fs::path cb = fs::weakly_canonical(fs::absolute(b, ecB), ecB);
+  return !ecA && !ecB && ca == cb;
+}
+
+std::string FileClash(const Options& options, const std::vector<Command>& commands) {
+  const bool script = !options.scriptPath.empty(), trace = !options.tracePath.empty();
+  if (script && trace && SameFile(options.scriptPath, options.tracePath))
+    return "--trace " + options.tracePath + " is the script";
+  for (const Command& c : commands) {
+    if (c.op != Op::Snap) continue;
+    const std::string path = (std::filesystem::path(options.outDir) / c.text).string();
+    std::string overwritten;
+    if (trace && SameFile(path, options.tracePath)) {
+      overwritten = "the trace " + options.tracePath;
+    } else if (script && SameFile(path, options.scriptPath)) {
+      overwritten = "the script " + options.scriptPath;
+    }
+    if (!overwritten.empty())
+      return "script line " + std::to_string(c.line) + ": snap " + Quoted(c.text) + " would overwrite " + overwritten;
+  }
+  return {};
+}
+
 bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error) {
   options = Options();
   if (args.size() == 1 && args[0] == "--list") {
     options.list = true;
     return true;
   }
+  std::vector<std::string> given;  // the options with a value seen so far
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool takesValue = a == "--script" || a == "--trace" || a == "--out" || a == "--timeout";
     if (takesValue && (i + 1 == args.size() || args[i + 1].empty())) {
       error = a + " needs a value";
       return false;
+    }
+    if (takesValue) {
+      // One value each: a second one would silently replace the first.
+      if (std::find(given.begin(), given.end(), a) != given.end()) {
+        error = a + " is given twice";
+        return false;
+      }
+      given.push_back(a);
     }
     if (a == "--script") {
       options.scriptPath = args[++i];
@@ -53,7 +94,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
     }
   }
   if (options.program.empty()) {
-    error = "no program named";
+    error = "the PROGRAM to play is missing (kitplay --list names the programs)";
     return false;
   }
   return true;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "script.h"
+
 namespace kitplay {
 
 struct Options {
@@ -20,8 +22,18 @@ struct Options {
 };
 
 // Reads the arguments after the player's own name. False with `error` set when they do not
-// form one of the two command lines above (options may come in any order around PROGRAM).
+// form one of the two command lines above (options may come in any order around PROGRAM, each
+// at most once).
 bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error);
+
+// True when the two paths name the same file, existing or not: spelled alike once "." and ".."
+// and symbolic links are resolved, or two links to one file.
+bool SameFile(const std::string& a, const std::string& b);
+
+// What the run would overwrite of the player's own files: a trace that is the script, a snap
+// under --out that is the trace or the script. Empty when nothing, else the message (with the
+// script line for a snap).
+std::string FileClash(const Options& options, const std::vector<Command>& commands);
 
 extern const char kUsage[];
 

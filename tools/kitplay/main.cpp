@@ -1,7 +1,11 @@
 // kitplay: runs a program's main routine on the headless backend from a script, writing a trace
 // of kit calls and PNG snapshots. Exit status: 0 ended normally, 2 unusable command line or
 // script, 3 timed out.
+#include <cerrno>
+#include <cinttypes>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,9 @@
 
 int main(int argc, char** argv) {
   using namespace kitplay;
+  // Beyond the file size limit (ulimit -f) a write fails with EFBIG and is reported (status 2),
+  // instead of the signal ending the player without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   Options options;
   std::string error;
   if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
@@ -21,6 +28,10 @@ int main(int argc, char** argv) {
   if (options.list) {
     for (const Program& p : Programs())
       std::printf("%.*s%s\n", int(p.name.size()), p.name.data(), p.run ? "" : " (not built yet)");
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fprintf(stderr, "kitplay: cannot write the list: %s\n", std::strerror(errno));
+      return 2;
+    }
     return 0;
   }
   const Program* program = FindProgram(options.program);
@@ -34,8 +45,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // From here on the time limit holds: a script that never ends (a FIFO that nobody writes) or a
+  // trace that cannot be opened for long must not stop the player forever.
+  Watchdog watchdog(options.timeoutSeconds);
   std::string source;
   if (!options.scriptPath.empty()) {
+    watchdog.Doing("reading the script " + options.scriptPath);
     if (!ReadScriptFile(options.scriptPath, source, error)) {
       std::fprintf(stderr, "kitplay: cannot read the script %s\n", error.c_str());
       return 2;
@@ -43,7 +58,12 @@ int main(int argc, char** argv) {
   }
   const Script script = ParseScript(source);
   if (script.errorLine != 0) {
-    std::fprintf(stderr, "kitplay: script line %d: %s\n", script.errorLine, script.error.c_str());
+    std::fprintf(stderr, "kitplay: script line %" PRId64 ": %s\n", script.errorLine, script.error.c_str());
+    return 2;
+  }
+  const std::string clash = FileClash(options, script.commands);
+  if (!clash.empty()) {
+    std::fprintf(stderr, "kitplay: %s\n", clash.c_str());
     return 2;
   }
 
@@ -52,6 +72,5 @@ int main(int argc, char** argv) {
   settings.traceInput = options.traceInput;
   settings.traceRandom = options.traceRandom;
   settings.outDir = options.outDir;
-  settings.timeoutSeconds = options.timeoutSeconds;
-  return RunScript(program->run, script.commands, settings);
+  return RunScript(program->run, script.commands, settings, watchdog);
 }

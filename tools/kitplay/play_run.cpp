@@ -114,6 +114,25 @@ PlayResult Play(std::string_view program, std::string_view script, const PlayOpt
   return result;
 }
 
+PlayResult PlayShell(const std::string& command) {
+  namespace fs = std::filesystem;
+  PlayResult result;
+  std::string folder = (fs::temp_directory_path() / "kitplay-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    result.errors = "cannot make a temporary folder";
+    return result;
+  }
+  gRunFolders.Add(folder);
+  result.outDir = folder;
+  const std::string errorsPath = folder + ".stderr";
+  gRunFolders.Add(errorsPath);
+  result.exitCode = Spawn({"/bin/sh", "-c", "cd \"$0\" || exit 99; KITPLAY=$1; " + command, folder,
+                           KITPLAY_BINARY},
+                          "/dev/null", "/dev/null", errorsPath);
+  result.errors = ReadWhole(errorsPath);
+  return result;
+}
+
 std::vector<uint8_t> ReadPngRgb(const std::string& path, int& width, int& height) {
   width = 0;
   height = 0;

@@ -19,7 +19,7 @@ struct PlayResult {
 struct PlayOptions {
   bool traceInput = false;      // --trace-input
   bool traceRandom = false;     // --trace-random
-  double timeoutSeconds = 30;   // --timeout
+  double timeoutSeconds = 300;  // --timeout: only a guard against a hang
   std::string input;            // the program's standard input (its console); then its end
 };
 
@@ -27,9 +27,17 @@ struct PlayOptions {
 // outDir until the calling process ends.
 PlayResult Play(std::string_view program, std::string_view script, const PlayOptions& options);
 
-// The same with an empty standard input and no random numbers in the trace.
+// The same with an empty standard input and no random numbers in the trace. The default timeout
+// only guards against a hang: a run takes a few seconds at most even under the sanitizers on a
+// busy machine, and no test may depend on how fast it is.
 PlayResult Play(std::string_view program, std::string_view script, bool traceInput = false,
-                double timeoutSeconds = 30);
+                double timeoutSeconds = 300);
+
+// Runs a shell command line (/bin/sh -c) in a fresh temporary folder, given as outDir, with the
+// shell variable KITPLAY naming the kitplay binary: for tests of the command line, the standard
+// streams and the limits of the process ("ulimit -f 1; exec \"$KITPLAY\" ..."). Standard input
+// is empty and standard output dropped unless the command redirects them; trace stays empty.
+PlayResult PlayShell(const std::string& command);
 
 // Reads an RGB PNG (as kitplay writes them); empty on failure.
 std::vector<uint8_t> ReadPngRgb(const std::string& path, int& width, int& height);

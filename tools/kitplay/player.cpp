@@ -1,18 +1,15 @@
 #include "player.h"
 
-#include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <system_error>
-#include <thread>
 
 #include "graphkit/backend.h"
 #include "graphkit/headless.h"
+#include "watchdog.h"
 
 namespace kitplay {
 
@@ -33,7 +30,7 @@ class Driver {
       : script_(script), outDir_(std::move(outDir)) {}
 
   gk::HeadlessBackend backend;
-  std::atomic<int> waitLine{0};  // line of the sync command being waited on, 0 when none
+  std::atomic<int64_t> waitLine{0};  // line of the sync command being waited on, 0 when none
 
   // Acts on the commands before the first sync. False when one of them is `end`.
   bool BeforeStart() {
@@ -173,50 +170,13 @@ class Driver {
   uint64_t framesShown_ = 0;
 };
 
-// Ends the process with status 3 when the run is not over within the time given.
-class Watchdog {
- public:
-  static constexpr double kLongestWait = 100.0 * 365 * 24 * 3600;  // seconds
-
-  Watchdog(double seconds, std::FILE* trace, const std::atomic<int>& waitLine)
-      : thread_([this, seconds, trace, &waitLine] {
-          std::unique_lock<std::mutex> lock(mutex_);
-          // wait_for turns the limit into the clock's nanoseconds, which overflow beyond about
-          // 292 years and would make the limit look passed at once: a century is the most waited.
-          const auto limit = std::chrono::duration<double>(std::min(seconds, kLongestWait));
-          if (done_.wait_for(lock, limit, [this] { return over_; })) return;
-          const int line = waitLine.load();
-          if (trace != nullptr) std::fflush(trace);
-          std::fflush(stdout);
-          if (line > 0)
-            std::fprintf(stderr, "kitplay: timed out after %g s; the script waits at line %d\n", seconds, line);
-          else
-            std::fprintf(stderr, "kitplay: timed out after %g s\n", seconds);
-          std::fflush(stderr);
-          std::_Exit(3);
-        }) {}
-
-  ~Watchdog() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      over_ = true;
-    }
-    done_.notify_all();
-    thread_.join();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable done_;
-  bool over_ = false;
-  std::thread thread_;  // last: starts once the members above exist
-};
-
 }  // namespace
 
-int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettings& settings) {
+int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettings& settings,
+              Watchdog& watchdog) {
   std::FILE* trace = nullptr;
   if (!settings.tracePath.empty()) {
+    watchdog.Doing("opening the trace " + settings.tracePath);
     trace = std::fopen(settings.tracePath.c_str(), "wb");
     if (trace == nullptr) {
       std::fprintf(stderr, "kitplay: cannot write the trace %s\n", settings.tracePath.c_str());
@@ -231,7 +191,8 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
 
   int status = 0;
   {
-    Watchdog watchdog(settings.timeoutSeconds, trace, driver.waitLine);
+    watchdog.Doing("");
+    watchdog.Watch(trace, &driver.waitLine);
     try {
       if (driver.BeforeStart()) {
         gk::SetTrace(trace, settings.traceInput, settings.traceRandom);
@@ -242,10 +203,22 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
       if (!stop.message.empty()) std::fprintf(stderr, "kitplay: %s\n", stop.message.c_str());
     }
     gk::SetTrace(nullptr, false);
+    watchdog.Watch(nullptr, nullptr);
   }
-  if (trace != nullptr && std::fclose(trace) != 0 && status == 0) {
-    std::fprintf(stderr, "kitplay: cannot write the trace %s\n", settings.tracePath.c_str());
-    status = 2;
+  if (trace != nullptr) {
+    // A write that failed during the run leaves the stream's error flag; the last ones may fail
+    // here, and so may the close.
+    std::string why;
+    if (std::fflush(trace) != 0) {
+      why = std::strerror(errno);
+    } else if (std::ferror(trace) != 0) {
+      why = "a write failed";
+    }
+    if (std::fclose(trace) != 0 && why.empty()) why = std::strerror(errno);
+    if (!why.empty()) {
+      std::fprintf(stderr, "kitplay: cannot write the trace %s: %s\n", settings.tracePath.c_str(), why.c_str());
+      if (status == 0) status = 2;
+    }
   }
   std::fflush(stdout);
   return status;

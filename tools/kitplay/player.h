@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "script.h"
+#include "watchdog.h"
 
 namespace kitplay {
 
@@ -12,7 +13,6 @@ struct RunSettings {
   bool traceInput = false;
   bool traceRandom = false;  // every RandomInt and RandomReal with its result
   std::string outDir;     // where `snap` writes
-  double timeoutSeconds = 60;
 };
 
 // Runs `run` under `script`. The commands before the first sync act before `run` starts (an
@@ -25,9 +25,11 @@ struct RunSettings {
 // reading or frame, so the trace still shows the program's start.
 // Returns the player's exit status: 0 when the program ended by itself or the script ended the
 // run, 2 when the script cannot be carried out (a snapshot that cannot be written, a trace that
-// cannot be opened), 3 when the time ran out first, or at once when the script waits for a frame
-// while the program waits for a key with nothing queued. Messages go to stderr. Call at most once
-// per process.
-int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettings& settings);
+// cannot be opened), 3 at once when the script waits for a frame while the program waits for a
+// key with nothing queued. When `watchdog` (started by the caller with the settings' timeout)
+// runs out first, the process ends with status 3. Messages go to stderr. Call at most once per
+// process.
+int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettings& settings,
+              Watchdog& watchdog);
 
 }  // namespace kitplay

@@ -324,6 +324,100 @@ TEST(Player, UnusableScriptsAndProgramsGiveStatusTwo) {
   }
 }
 
+TEST(Player, ASnapNameWithANulByteIsRefusedBeforeAnythingIsWritten) {
+  using namespace std::string_literals;
+  const PlayResult r = Play("kit_demo", "key 65\nidle\nsnap a\0b.png\n"s);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.errors.find("kitplay: script line 3: snap file names may not contain a NUL byte"), std::string::npos)
+      << r.errors;
+  EXPECT_FALSE(fs::exists(r.outDir + "/a"));
+  EXPECT_EQ(r.trace, "");
+}
+
+TEST(Player, TheListIsWrittenOrTheRunFails) {
+  const PlayResult ok = PlayShell("\"$KITPLAY\" --list > list.txt");
+  ASSERT_EQ(ok.exitCode, 0) << ok.errors;
+  const std::string list = Bytes(ok.outDir + "/list.txt");
+  for (const char* name : {"free_rect\n", "free_box\n", "point_pairs\n", "ladder_box\n"})
+    EXPECT_NE(list.find(name), std::string::npos) << list;
+  const PlayResult full = PlayShell("exec \"$KITPLAY\" --list > /dev/full");
+  EXPECT_EQ(full.exitCode, 2);
+  EXPECT_NE(full.errors.find("kitplay: cannot write the list: No space left on device"), std::string::npos)
+      << full.errors;
+}
+
+// Under a file size limit of 512 bytes (the shell's ulimit -f 1) a snapshot or a trace cannot be
+// written whole: the player says so and ends with status 2 instead of dying of SIGXFSZ.
+TEST(Player, AWriteBeyondTheFileSizeLimitIsReportedWithStatusTwo) {
+  const struct {
+    const char* command;
+    const char* says;
+  } cases[] = {
+      {"printf 'key 65\\nidle\\nsnap a.png\\nkey 66\\nidle\\n' > s.txt; ulimit -f 1; "
+       "exec \"$KITPLAY\" kit_demo --script s.txt --out out",
+       "kitplay: script line 3: cannot write the snapshot: out/a.png: File too large"},
+      {"printf 'text \"%030d\"\\nidle\\n' 0 > s.txt; ulimit -f 1; "
+       "exec \"$KITPLAY\" kit_demo --script s.txt --trace t.txt --trace-input",
+       "kitplay: cannot write the trace t.txt: File too large"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const PlayResult r = PlayShell(c.command);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+  }
+}
+
+TEST(Player, ASnapshotThatCannotBeWrittenLeavesNoPartOfItAndTheOldFileAsItWas) {
+  const PlayResult r = PlayShell(
+      "mkdir out && echo old > out/a.png && printf 'key 65\\nidle\\nsnap b.png\\n' > b.txt && "
+      "printf 'key 65\\nidle\\nsnap a.png\\n' > a.txt; ulimit -f 1; "
+      "\"$KITPLAY\" kit_demo --script b.txt --out out; echo $? > b.status; "
+      "exec \"$KITPLAY\" kit_demo --script a.txt --out out");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(Bytes(r.outDir + "/b.status"), "2\n") << r.errors;
+  EXPECT_NE(r.errors.find("cannot write the snapshot: out/a.png: File too large"), std::string::npos) << r.errors;
+  std::vector<std::string> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(r.outDir + "/out"))
+    files.push_back(e.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"a.png"});
+  const std::string old = Bytes(r.outDir + "/out/a.png");
+  EXPECT_TRUE(old == "old\n") << "out/a.png now holds " << old.size() << " bytes";
+}
+
+TEST(Player, AScriptThatNeverEndsIsRefusedOrTimesOut) {
+  const struct {
+    const char* command;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"exec \"$KITPLAY\" kit_demo --script /dev/zero",
+       2, "kitplay: cannot read the script /dev/zero: more than 1048576 bytes, the most a script may hold"},
+      // Opening a FIFO that nobody writes (or reads) waits for the other end; should the player
+      // not time out, timeout(1) ends it with status 124 after a minute.
+      {"mkfifo s.fifo && exec timeout 60 \"$KITPLAY\" kit_demo --script s.fifo --timeout 1",
+       3, "kitplay: timed out after 1 s reading the script s.fifo\n"},
+      {"mkfifo t.fifo && echo end > s.txt && "
+       "exec timeout 60 \"$KITPLAY\" kit_demo --script s.txt --trace t.fifo --timeout 1",
+       3, "kitplay: timed out after 1 s opening the trace t.fifo\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const PlayResult r = PlayShell(c.command);
+    EXPECT_EQ(r.exitCode, c.status);
+    EXPECT_EQ(r.errors, std::string(c.says) + (c.status == 2 ? "\n" : "")) << r.errors;
+  }
+}
+
+TEST(Player, ASnapThatWouldOverwriteTheTraceIsRefusedBeforeTheRun) {
+  const PlayResult r = PlayShell(
+      "echo old > t.png && printf 'key 65\\nidle\\nsnap t.png\\n' > s.txt && "
+      "exec \"$KITPLAY\" kit_demo --script s.txt --trace t.png");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.errors, "kitplay: script line 3: snap \"t.png\" would overwrite the trace t.png\n");
+  EXPECT_EQ(Bytes(r.outDir + "/t.png"), "old\n");
+}
+
 TEST(Player, ASyncThatNeverComesTimesOutWithStatusThree) {
   // After 'w' the demo spins on KeyWaiting, showing no frame and never waiting for a key.
   const PlayResult r = Play("kit_demo", "key 119\nframes 1\nsnap never.png\n", false, 1);
@@ -352,7 +446,7 @@ TEST(Player, AVeryLongTimeoutIsNoTimeout) {
 
 TEST(Player, WaitingForAFrameWhileTheProgramWaitsForAKeyStopsAtOnce) {
   // Nothing can move this run on; the player says so instead of waiting for the timeout.
-  const PlayResult r = Play("kit_demo", "key 65\nidle\nframes 1\n", false, 20);
+  const PlayResult r = Play("kit_demo", "key 65\nidle\nframes 1\n");
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_NE(r.errors.find("script line 3"), std::string::npos) << r.errors;
   EXPECT_NE(r.errors.find("can never come"), std::string::npos) << r.errors;

@@ -72,6 +72,14 @@ TEST_F(PngFiles, RefusesWrongSizesAndUnwritablePaths) {
   error.clear();
   EXPECT_FALSE(gk::WriteRgbPng(Path("no/such/folder.png"), Picture(1), error));
   EXPECT_NE(error.find("no/such/folder.png"), std::string::npos) << error;
+  error.clear();
+  fs::create_directory(Path("folder.png"));
+  EXPECT_FALSE(gk::WriteRgbPng(Path("folder.png"), Picture(1), error));
+  EXPECT_NE(error.find("folder.png"), std::string::npos) << error;
+  // Nothing of the failed writes stays behind.
+  std::vector<std::string> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir_)) files.push_back(e.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"folder.png"});
   int w = -1, h = -1;
   EXPECT_TRUE(kitplay::ReadPngRgb(Path("missing.png"), w, h).empty());
   EXPECT_EQ(w, 0);

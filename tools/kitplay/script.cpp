@@ -120,6 +120,8 @@ std::string Arguments(Command& cmd, std::string_view name, const std::vector<Tok
     case Op::Snap: {
       if (args.size() != 1 || args[0].text.empty()) return "snap needs one file name";
       const std::string& f = args[0].text;
+      // The file system takes the name up to its first NUL: the file would get another name.
+      if (f.find('\0') != std::string::npos) return "snap file names may not contain a NUL byte";
       if (f.front() == '/') return "snap needs a file name under the output folder, not an absolute one";
       if (f.find("..") != std::string::npos) return "snap file names may not contain \"..\"";
       if (f.back() == '/') return "snap needs a file name, not a folder";
@@ -144,9 +146,29 @@ std::string Arguments(Command& cmd, std::string_view name, const std::vector<Tok
 
 bool IsSync(Op op) { return op == Op::Idle || op == Op::Polls || op == Op::Frames; }
 
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text.substr(0, kShownBytes)) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += char(c);
+    } else if (c < 0x20 || c > 0x7e) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out += char(c);
+    }
+  }
+  out += '"';
+  if (text.size() > kShownBytes)
+    out += " (the first " + std::to_string(kShownBytes) + " of " + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
 Script ParseScript(std::string_view source) {
   Script script;
-  int lineNumber = 0;
+  int64_t lineNumber = 0;  // a script may have more lines than an int counts
   while (!source.empty() || lineNumber == 0) {
     ++lineNumber;
     const std::size_t end = source.find('\n');
@@ -161,7 +183,7 @@ Script ParseScript(std::string_view source) {
       for (const CommandName& c : kNames)
         if (!head.quoted && c.name == head.text) found = &c;
       if (found == nullptr) {
-        error = "unknown command \"" + head.text + "\"";
+        error = "unknown command " + Quoted(head.text);
       } else {
         Command cmd;
         cmd.op = found->op;
@@ -188,12 +210,18 @@ bool ReadScriptFile(const std::string& path, std::string& source, std::string& e
   }
   char block[4096];
   std::size_t n;
-  while ((n = std::fread(block, 1, sizeof block, file)) > 0) source.append(block, n);
+  while (source.size() <= kMaxScriptBytes && (n = std::fread(block, 1, sizeof block, file)) > 0)
+    source.append(block, n);
   const int readErrno = errno;
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   if (failed) {
     error = path + ": " + std::strerror(readErrno);
+    return false;
+  }
+  if (source.size() > kMaxScriptBytes) {
+    error = path + ": more than " + std::to_string(kMaxScriptBytes) + " bytes, the most a script may hold";
+    source.clear();
     return false;
   }
   return true;

@@ -66,12 +66,13 @@ TEST(ScriptParse, CommentsAndBlankLinesKeepLineNumbers) {
 }
 
 struct BadLine {
-  const char* source;
+  std::string source;
   int line;
   const char* says;  // a part of the message
 };
 
 TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
+  using namespace std::string_literals;
   const BadLine cases[] = {
       {"jump 3", 1, "unknown command \"jump\""},
       {R"("key" 1)", 1, "unknown command"},
@@ -104,6 +105,8 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
       {"snap a/..b.png", 1, "\"..\""},
       {"snap dir/", 1, "not a folder"},
       {"snap a.png b.png", 1, "one file name"},
+      {"snap a.png\0.txt"s, 1, "NUL byte"},
+      {"snap \"a\0b.png\""s, 1, "NUL byte"},
       {"polls 0", 1, "polls needs one count"},
       {"frames", 1, "frames needs one count"},
       {"frames -2", 1, "frames needs one count"},
@@ -118,6 +121,32 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
     const Script s = ParseScript(c.source);
     EXPECT_EQ(s.errorLine, c.line);
     EXPECT_NE(s.error.find(c.says), std::string::npos) << s.error;
+  }
+}
+
+std::string Repeated(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST(ScriptParse, AnUnknownCommandIsShownEscapedAndCut) {
+  using namespace std::string_literals;
+  const struct {
+    std::string source;
+    std::string error;
+  } cases[] = {
+      {"\x1b[2J\x1b]0;title\x07", R"(unknown command "\x1B[2J\x1B]0;title\x07")"},
+      {"a\"b\\c\xff\x7f 1", R"(unknown command "a\"b\\c\xFF\x7F")"},
+      {"k\0ey 1"s, R"(unknown command "k\x00ey")"},
+      {std::string(40, 'x'), "unknown command \"" + std::string(40, 'x') + "\""},
+      {std::string(41, 'x'), "unknown command \"" + std::string(40, 'x') + "\" (the first 40 of 41 bytes)"},
+      {std::string(1000000, '\x1b'), "unknown command \"" + Repeated("\\x1B", 40) + "\" (the first 40 of 1000000 bytes)"},
+  };
+  for (const auto& c : cases) {
+    const Script s = ParseScript(c.source);
+    EXPECT_EQ(s.errorLine, 1);
+    EXPECT_EQ(s.error, c.error);
   }
 }
 
@@ -150,6 +179,25 @@ TEST(ScriptFile, ReadsEveryByteAndRefusesWhatIsNoFile) {
     error.clear();
     EXPECT_FALSE(ReadScriptFile(bad, source, error)) << bad;
     EXPECT_NE(error.find(bad), std::string::npos) << error;
+  }
+  fs::remove_all(folder);
+}
+
+TEST(ScriptFile, ASourceOfMoreThanTheMostAScriptMayHoldIsRefused) {
+  namespace fs = std::filesystem;
+  std::string folder = (fs::temp_directory_path() / "script_test-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string fits = folder + "/fits.txt", over = folder + "/over.txt";
+  std::ofstream(fits, std::ios::binary) << std::string(kMaxScriptBytes - 4, '#') << "\nend";
+  std::ofstream(over, std::ios::binary) << std::string(kMaxScriptBytes, '#') << "\n";
+  std::string source, error;
+  EXPECT_TRUE(ReadScriptFile(fits, source, error)) << error;
+  EXPECT_EQ(source.size(), kMaxScriptBytes);
+  for (const std::string& path : {over, std::string("/dev/zero")}) {
+    error.clear();
+    EXPECT_FALSE(ReadScriptFile(path, source, error)) << path;
+    EXPECT_EQ(error, path + ": more than 1048576 bytes, the most a script may hold");
+    EXPECT_TRUE(source.empty());
   }
   fs::remove_all(folder);
 }
