@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/trace.h"
+#include "graphkit/backend.h"
 #include "graphkit/runtime.h"
 
 namespace gk {
@@ -136,6 +137,7 @@ double TextToReal(std::string_view s) {
 
 void WriteText(std::string_view s) {
   trace::Text("WriteText", {}, s);
+  if (Backend* b = CurrentBackend(); b != nullptr && b->ConsoleWrite(s)) return;
   std::fwrite(s.data(), 1, s.size(), stdout);
   std::fflush(stdout);
 }
@@ -144,7 +146,8 @@ namespace {
 // The first word of the next line as an integer; 0 when it is none, or at the end of the input.
 int32_t ReadIntegerLine() {
   std::string line;
-  if (!std::getline(std::cin, line)) return 0;
+  Backend* b = CurrentBackend();
+  if ((b == nullptr || !b->ConsoleReadLine(line)) && !std::getline(std::cin, line)) return 0;
   std::size_t start = 0;
   while (start < line.size() && std::isspace(static_cast<unsigned char>(line[start]))) ++start;
   std::size_t end = start;

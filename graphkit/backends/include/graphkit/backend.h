@@ -23,6 +23,10 @@ class Backend {
   virtual bool MakeWindowGLCurrent() = 0;          // SelectGLTarget(true) on the calling thread
   virtual void ReleaseWindowGL() = 0;              // SelectGLTarget(false) while the window's was current
   virtual void SwapWindowGL() = 0;                 // SetRedrawMode(2) while the window's context is current
+  // The program's console, for a backend that has one of its own (a page's console line); false
+  // when the console is standard input and output.
+  virtual bool ConsoleWrite(std::string_view text) { (void)text; return false; }
+  virtual bool ConsoleReadLine(std::string& line) { (void)line; return false; }
 };
 
 void SetBackend(Backend* backend);  // the backend every later call uses; not owned

@@ -1,0 +1,213 @@
+#include "web_backend.h"
+
+#include <emscripten.h>
+
+#include "graphkit/graphkit.h"
+#include "core/kit_state.h"
+#include "graphkit/palette.h"
+#include "web_gl.h"
+
+namespace gk {
+
+// ---- the page's side (web/site/page.js keeps Module.gkPage) ----
+
+// The window opens: the title (Latin-1 bytes) becomes the page title; the palette, 256 RGB
+// triples, paints every page.
+EM_JS(void, gk_page_open, (const uint8_t* title, int length, const uint8_t* palette), {
+  let text = "";
+  for (let i = 0; i < length; ++i) text += String.fromCharCode(HEAPU8[title + i]);
+  Module.gkPage.open(text, HEAPU8.slice(palette, palette + 768), () => HEAPU8);
+});
+EM_JS(void, gk_page_close, (), { Module.gkPage.close(); });
+EM_JS(void, gk_page_ended, (), { Module.gkPage.ended(); });
+// What the canvas should show: the page at this address, at this version; or, with gl set, the
+// OpenGL canvas.
+EM_JS(void, gk_page_show, (const uint8_t* page, double version, int gl), {
+  Module.gkPage.show(page, version, gl !== 0);
+});
+// The program waits for a key with the queue empty (for tests, like the player's `idle`).
+EM_JS(void, gk_page_idle, (), { Module.gkPage.idle(); });
+EM_JS(void, gk_page_counts, (double frames, double readings), {
+  Module.gkPage.counts(frames, readings);
+});
+EM_JS(double, gk_page_now, (), { return performance.now(); });
+// The clock SeedRandomFromClock reads: the page's fixed clock when a test set one, else the
+// milliseconds of the date, taken modulo 2^32.
+EM_JS(double, gk_page_clock, (), {
+  const fixed = Module.gkPage.clock();
+  return fixed >= 0 ? fixed : Date.now() % 4294967296;
+});
+// The oldest input event waiting in the page: its kind (0 when none), and into fields: x, y,
+// buttons, shift, ctrl, alt; key and code as UTF-8.
+EM_JS(int, gk_page_take_event, (int* fields, char* key, int keyCapacity, char* code, int codeCapacity), {
+  const e = Module.gkPage.takeEvent();
+  if (!e) return 0;
+  const f = [e.x | 0, e.y | 0, e.buttons | 0, e.shift ? 1 : 0, e.ctrl ? 1 : 0, e.alt ? 1 : 0];
+  for (let i = 0; i < f.length; ++i) HEAP32[(fields >> 2) + i] = f[i];
+  stringToUTF8(e.key || "", key, keyCapacity);
+  stringToUTF8(e.code || "", code, codeCapacity);
+  return e.kind;
+});
+
+// The console line beside the canvas: text written to it (Latin-1 bytes), and the lines typed
+// into it, oldest first (-1 when none is waiting; the line's length otherwise).
+EM_JS(void, gk_page_console_write, (const uint8_t* text, int length), {
+  let s = "";
+  for (let i = 0; i < length; ++i) s += String.fromCharCode(HEAPU8[text + i]);
+  Module.gkPage.consoleWrite(s);
+});
+EM_JS(void, gk_page_console_ask, (), { Module.gkPage.consoleAsk(); });
+EM_JS(int, gk_page_console_take, (char* line, int capacity), {
+  const s = Module.gkPage.consoleTake();
+  if (s === undefined) return -1;
+  stringToUTF8(s, line, capacity);
+  return lengthBytesUTF8(s);
+});
+
+namespace {
+enum EventKind { kNoEvent = 0, kPress = 1, kRelease = 2, kMouseEvent = 3, kBlur = 4 };
+
+uint64_t gFrames = 0, gReadings = 0;
+}  // namespace
+
+bool WebBackend::Open(std::string_view title, std::string& /*error*/) {
+  ResetInput();
+  input_ = WebInput();
+  glCurrent_ = false;
+  idleReadings_ = 0;
+  frameCount_ = 0;
+  lastYield_ = lastReading_ = frameStart_ = gk_page_now();
+  static uint8_t palette[768];
+  for (int i = 0; i < 256; ++i) {
+    palette[3 * i] = kVgaPalette[i].r;
+    palette[3 * i + 1] = kVgaPalette[i].g;
+    palette[3 * i + 2] = kVgaPalette[i].b;
+  }
+  gk_page_open(reinterpret_cast<const uint8_t*>(title.data()), int(title.size()), palette);
+  Publish();
+  return true;
+}
+
+void WebBackend::Close() {
+  WebGLRelease();
+  glCurrent_ = false;
+  Publish();
+  gk_page_close();
+}
+
+uint32_t WebBackend::ClockMs() {
+  return uint32_t(gk_page_clock());
+}
+
+void WebBackend::Publish() {
+  gk_page_show(PageData(ShownPage()), double(ScreenVersion()), glCurrent_ ? 1 : 0);
+  gk_page_counts(double(gFrames), double(gReadings));
+}
+
+void WebBackend::Yield(double ms) {
+  Publish();
+  emscripten_sleep(unsigned(ms));
+  lastYield_ = gk_page_now();
+}
+
+bool WebBackend::TakeEvents() {
+  bool any = false;
+  int fields[6];
+  char key[64], code[64];
+  for (;;) {
+    const int kind = gk_page_take_event(fields, key, sizeof key, code, sizeof code);
+    if (kind == kNoEvent) break;
+    any = true;
+    switch (kind) {
+      case kPress: input_.Press(key, code, fields[4] != 0, fields[5] != 0); break;
+      case kRelease: input_.Release(code); break;
+      case kMouseEvent: input_.Mouse(fields[0], fields[1], fields[2], fields[3] != 0, fields[4] != 0); break;
+      case kBlur: input_.ReleaseAll(); break;
+      default: break;
+    }
+  }
+  return any;
+}
+
+// A reading takes the input that arrived. One made right after the previous one with nothing
+// new and no frame between is part of a wait: after kPollBurst of them in a row each sleeps a
+// millisecond. WaitKey pauses between its polls on its own.
+void WebBackend::OnReading(Reading reading, bool queueEmpty) {
+  ++gReadings;
+  const bool arrived = TakeEvents();
+  const double now = gk_page_now();
+  if (reading == Reading::WaitKeyPoll) {
+    if (queueEmpty && !arrived) {
+      Publish();
+      gk_page_idle();
+    }
+    return;
+  }
+  if (arrived || now - lastReading_ > kPollGapMs) {
+    idleReadings_ = 0;
+  } else if (++idleReadings_ > kPollBurst) {
+    Yield(1);
+    if (TakeEvents()) idleReadings_ = 0;
+  }
+  if (gk_page_now() - lastYield_ >= kYieldMs) {
+    Yield(0);
+    TakeEvents();
+  }
+  lastReading_ = gk_page_now();
+}
+
+void WebBackend::OnFrameShown() {
+  ++gFrames;
+  idleReadings_ = 0;
+  const double now = gk_page_now();
+  ++frameCount_;
+  const double due = frameStart_ + double(frameCount_) * kFrameMs;
+  if (now >= due) {
+    frameStart_ = now;  // behind the pace: no catching up, as in the window
+    frameCount_ = 0;
+  } else if (due - now >= kFrameLead) {
+    Yield(due - now);
+  }
+  if (gk_page_now() - lastYield_ >= kYieldMs) Yield(0);
+  if (!glCurrent_) Publish();
+}
+
+void WebBackend::PausePoll() { Yield(10); }
+
+bool WebBackend::MakeWindowGLCurrent() {
+  glCurrent_ = WebGLMakeCurrent();
+  return glCurrent_;
+}
+
+void WebBackend::ReleaseWindowGL() {
+  WebGLRelease();
+  glCurrent_ = false;
+}
+
+void WebBackend::SwapWindowGL() { WebGLSwap(); }
+
+bool WebBackend::ConsoleWrite(std::string_view text) {
+  gk_page_console_write(reinterpret_cast<const uint8_t*>(text.data()), int(text.size()));
+  return true;
+}
+
+bool WebBackend::ConsoleReadLine(std::string& line) {
+  gk_page_console_ask();
+  char buffer[256];
+  int length = -1;
+  while ((length = gk_page_console_take(buffer, sizeof buffer)) < 0) Yield(10);
+  line.assign(buffer, std::size_t(length) < sizeof buffer ? std::size_t(length) : sizeof buffer - 1);
+  return true;
+}
+
+int RunInPage(void (*main)()) {
+  static WebBackend backend;
+  SetBackend(&backend);
+  main();
+  if (WindowOpen()) CloseGraphWindow();
+  backend.Publish();
+  gk_page_ended();
+  return 0;
+}
+
+}  // namespace gk

@@ -1,0 +1,62 @@
+// The browser backend: the program runs on the page's only thread, so every wait of the kit
+// (WaitKey's polls, input readings that find nothing new, shown frames) gives the thread back to
+// the browser with emscripten_sleep (Asyncify), and the page paints, takes input and stays
+// responsive meanwhile. At each such yield the backend tells the page which page to show and its
+// version; the page paints it through the palette at its next animation frame, only when it
+// changed. Input events wait in the page until the program's next reading takes them.
+//
+// Pacing as in the real window: a shown frame returns no sooner than kFrameMs after the previous
+// one on average (a run of frames may go up to kFrameLead ahead before it sleeps, since the
+// browser's timers are coarser than a frame), and a program that keeps reading input while
+// nothing new arrives sleeps inside its readings. However busy the program, it yields at least
+// every kYieldMs in its readings and frames, so the page paints and takes input.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "graphkit/backend.h"
+#include "web_input.h"
+
+namespace gk {
+
+class WebBackend final : public Backend {
+ public:
+  static constexpr double kFrameMs = 2.0;
+  static constexpr double kFrameLead = 4.0;
+  static constexpr int kPollBurst = 32;
+  static constexpr double kPollGapMs = 1.0;
+  static constexpr double kYieldMs = 16.0;
+
+  bool Open(std::string_view title, std::string& error) override;
+  void Close() override;
+  uint32_t ClockMs() override;
+  void OnReading(Reading reading, bool queueEmpty) override;
+  void OnFrameShown() override;
+  void PausePoll() override;
+  bool MakeWindowGLCurrent() override;
+  void ReleaseWindowGL() override;
+  void SwapWindowGL() override;
+  bool ConsoleWrite(std::string_view text) override;
+  bool ConsoleReadLine(std::string& line) override;  // waits, yielding, for the page's answer
+
+  // Tells the page what to show now, without yielding.
+  void Publish();
+
+ private:
+  void Yield(double ms);
+  bool TakeEvents();  // true when any input arrived
+
+  WebInput input_;
+  bool glCurrent_ = false;
+  double lastYield_ = 0;
+  double lastReading_ = 0;
+  int idleReadings_ = 0;
+  double frameStart_ = 0;  // when the current run of paced frames started
+  int64_t frameCount_ = 0; // frames shown since then
+};
+
+// Runs a program's main routine in the page, closes a window still open and tells the page that
+// the program ended.
+int RunInPage(void (*main)());
+
+}  // namespace gk
