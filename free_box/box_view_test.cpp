@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,33 +9,24 @@
 #include "free_box_state.h"
 #include "graphkit/backend.h"
 #include "graphkit/graphkit.h"
+#include "kit_calls.h"
 
 namespace free_box {
 namespace {
 
-// Collects the kit calls made while it lives, keeping only the drawing ones.
+// The drawing calls made while it lives: the kit calls less the ScreenMaxX and ScreenMaxY
+// readings.
 class DrawingTrace {
  public:
-  DrawingTrace() : file_(std::tmpfile()) { gk::SetTrace(file_, false); }
-  ~DrawingTrace() {
-    gk::SetTrace(nullptr, false);
-    std::fclose(file_);
-  }
   std::vector<std::string> Lines() {
-    std::fflush(file_);
-    std::rewind(file_);
     std::vector<std::string> lines;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, file_)) {
-      std::string line(buffer);
-      if (!line.empty() && line.back() == '\n') line.pop_back();
+    for (const std::string& line : calls_.Lines())
       if (line.rfind("ScreenMax", 0) != 0) lines.push_back(line);
-    }
     return lines;
   }
 
  private:
-  std::FILE* file_;
+  gk::page_test::KitCalls calls_;
 };
 
 std::string Line(int x1, int y1, int x2, int y2) {

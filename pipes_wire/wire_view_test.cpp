@@ -11,6 +11,7 @@
 
 #include "graphkit/backend.h"
 #include "graphkit/graphkit.h"
+#include "kit_calls.h"
 #include "pipe_model/pipe_growth.h"
 #include "pipe_model/pipe_model_state.h"
 #include "pipes_wire_state.h"
@@ -18,32 +19,8 @@
 namespace pipes_wire {
 namespace {
 
+using gk::page_test::KitCalls;
 using pipe_model::Model;
-
-// Collects the kit calls made while it lives.
-class KitCalls {
- public:
-  KitCalls() : file_(std::tmpfile()) { gk::SetTrace(file_, false); }
-  ~KitCalls() {
-    gk::SetTrace(nullptr, false);
-    std::fclose(file_);
-  }
-  std::vector<std::string> Lines() {
-    std::fflush(file_);
-    std::rewind(file_);
-    std::vector<std::string> lines;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, file_)) {
-      std::string line(buffer);
-      if (!line.empty() && line.back() == '\n') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
-  }
-
- private:
-  std::FILE* file_;
-};
 
 // The kit pixel of a scene point seen by the start camera: x to the left, y down, depth 20 - z.
 std::string StartPixel(double x, double y, double z) {
