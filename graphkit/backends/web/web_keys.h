@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "input/latin1.h"
+
 namespace gk {
 
 // The character a key press gives (Enter 13, Esc 27, Backspace 8, Tab 9, Space 32, Ctrl with a
@@ -22,8 +24,5 @@ int WebExtendedKeyCode(std::string_view key, std::string_view code);
 // know. Letters go by the layout's letter, digits and the other keys by their position.
 int WebVirtualKey(std::string_view key, std::string_view code);
 
-// Decodes UTF-8 text into Latin-1 characters, skipping characters beyond 255 and malformed bytes.
-// Writes at most `capacity` characters to out and returns how many it wrote.
-std::size_t WebLatin1FromUtf8(std::string_view text, uint8_t* out, std::size_t capacity);
 
 }  // namespace gk

@@ -79,11 +79,11 @@ TEST(WebKeys, Latin1FromUtf8KeepsLatin1AndSkipsTheRest) {
   };
   for (const Utf8Case& c : cases) {
     uint8_t out[8];
-    const std::size_t n = WebLatin1FromUtf8(c.text, out, sizeof out);
+    const std::size_t n = Latin1FromUtf8(c.text, out, sizeof out);
     EXPECT_EQ(std::vector<int>(out, out + n), c.want) << c.text;
   }
   uint8_t out[2];
-  EXPECT_EQ(WebLatin1FromUtf8("xyz", out, 2), 2u);
+  EXPECT_EQ(Latin1FromUtf8("xyz", out, 2), 2u);
 }
 
 }  // namespace

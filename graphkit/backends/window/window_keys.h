@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "input/latin1.h"
+
 namespace gk {
 
 // The character a key press gives by itself (Enter 13, Esc 27, Backspace 8, Tab 9, Space 32,
@@ -22,8 +24,5 @@ int ExtendedKeyCode(const SDL_Keysym& key);
 // the other keys by their position.
 int VirtualKey(const SDL_Keysym& key);
 
-// Decodes UTF-8 text into Latin-1 characters, skipping characters beyond 255 and malformed
-// bytes. Writes at most `capacity` characters to out and returns how many it wrote.
-std::size_t Latin1FromUtf8(const char* text, uint8_t* out, std::size_t capacity);
 
 }  // namespace gk
