@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "ladder_solve_memo.h"
 #include "ladder_solver.h"
 
 namespace ladder_box {
@@ -29,6 +30,7 @@ struct LadderBoxState {
   bool Solved;                    // a solution exists; never reset
   bool Stretch;                   // separate x and y scales in the scene
   LadderSolution solution;        // the last calculation
+  LadderSolveMemo solveMemo;      // the last solve's inputs and result, for a held button
 };
 
 extern LadderBoxState State;

@@ -107,7 +107,7 @@ void DrawFormPass() {
   gk::DrawTextAt(kCaptionX, kCaptionY, "CALCULEAZA");
 
   if (s.ButtonHeld) {
-    s.solution = SolveLadder(s.a, s.b, s.c);
+    s.solution = s.solveMemo.Solve(s.a, s.b, s.c);
     s.Solved = true;
   }
   if (s.Solved) DrawScene();

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <iomanip>
 #include <random>
+#include <vector>
 
 #include "graphkit/runtime.h"
+#include "ladder_solve_memo.h"
 #include "scan/ladder_scan.h"
 
 namespace ladder_box {
@@ -233,6 +235,32 @@ TEST(LadderSolver, SolvableSliderSettingsGiveTheHigherPlacing) {
     EXPECT_FALSE(LadderIsImpossible(s)) << a << " " << b << " " << c << " err " << s.err;
     EXPECT_LE(std::fabs((long double)s.h - h), h * 0.001L)
         << a << " " << b << " " << c << " h " << s.h << " exact " << (double)h;
+  }
+}
+
+TEST(LadderSolveMemo, GivesTheSolveBitForBitAndSolvesAgainOnlyWhenAnInputChanges) {
+  auto bits = [](const LadderSolution& s) {
+    const double values[] = {s.h, s.w, s.err, s.O.x, s.O.y, s.A.x, s.A.y, s.F.x,
+                             s.F.y, s.B.x, s.B.y, s.T.x, s.T.y, s.C.x, s.C.y};
+    std::vector<uint64_t> out;
+    for (const double v : values) out.push_back(std::bit_cast<uint64_t>(v));
+    out.push_back(s.impossible ? 1 : 0);
+    return out;
+  };
+  const double up52 = std::nextafter(52.0, 100.0), up15 = std::nextafter(15.0, 100.0);
+  struct Step {
+    double a, b, c;
+    int64_t solves;  // after this call
+  };
+  const Step steps[] = {
+      {15, 12, 52, 1},   {15, 12, 52, 1}, {15, 12, up52, 2}, {15, 12, 52, 3},
+      {up15, 12, 52, 4}, {up15, 12, 52, 4},   {up15, 1, 52, 5},  {up15, 1, 52, 5},
+  };
+  LadderSolveMemo memo;
+  for (const Step& k : steps) {
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << k.a << " " << k.b << " " << k.c);
+    EXPECT_EQ(bits(memo.Solve(k.a, k.b, k.c)), bits(SolveLadder(k.a, k.b, k.c)));
+    EXPECT_EQ(memo.Solves(), k.solves);
   }
 }
 
