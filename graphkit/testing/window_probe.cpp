@@ -29,6 +29,10 @@
 //                        returned without the thread being preempted on the way out (K of them),
 //                        and the least time from a frame's call to the next one's return
 //                                                   -> gap MS checked K span MS fps F cpu PERCENT
+//   still                shows the shared test picture as a frame again and again, without pause,
+//                        reading the mouse once a frame, until a button is down; after 20 frames
+//                                                                          -> showing
+//                        and when the button came             -> frames N cpu PERCENT at X Y B
 //   close                CloseGraphWindow                                   -> closed
 //   quit                 ends the program (the window closes if open)
 #include <GL/gl.h>
@@ -152,6 +156,24 @@ std::string GlBusy() {
   return "frames " + std::to_string(frames);
 }
 
+std::string Still() {
+  gk::DrawProbePicture();  // ends showing it on page 1
+  const CpuMeter meter;
+  int frames = 0;
+  int16_t x = 0, y = 0, buttons = 0;
+  while (buttons == 0) {
+    gk::SelectShownPage(1);
+    x = gk::MouseX();
+    y = gk::MouseY();
+    buttons = gk::MouseButtons();
+    if (++frames == 20) Reply("showing");
+  }
+  gk::SelectDrawPage(0);
+  char reply[128];
+  std::snprintf(reply, sizeof reply, "frames %d cpu %.2f at %d %d %d", frames, meter.Percent(), x, y, buttons);
+  return reply;
+}
+
 // Hands every call on to the window's backend and counts WaitKey's pauses between two polls.
 class PauseCounter : public gk::Backend {
  public:
@@ -162,6 +184,7 @@ class PauseCounter : public gk::Backend {
   uint32_t ClockMs() override { return window_->ClockMs(); }
   void OnReading(gk::Reading r, bool queueEmpty) override { window_->OnReading(r, queueEmpty); }
   void OnFrameShown() override { window_->OnFrameShown(); }
+  void OnScreenChanged() override { window_->OnScreenChanged(); }
   void PausePoll() override {
     ++pauses;
     window_->PausePoll();
@@ -305,6 +328,8 @@ void ProbeMain() {
       Reply(PollMouse(args));
     } else if (command == "pace") {
       Reply(Pace(args));
+    } else if (command == "still") {
+      Reply(Still());
     } else if (command == "close") {
       gk::CloseGraphWindow();
       Reply("closed");

@@ -77,14 +77,18 @@ bool WindowBackend::Open(std::string_view title, std::string& error) {
   start_ = Start::Pending;
   startError_.clear();
   glOwned_ = false;
-  lastFrame_ = Clock::time_point{};
-  lastReading_ = Clock::time_point{};
-  inputSeen_ = inputCount_.load();
-  idleReadings_ = 0;
+  // Mesa's software renderer hands every frame to rasterizer threads of its own and waits for
+  // them: for these small scenes that is several wake-ups a frame and no gain, so it draws on
+  // the calling thread unless the user chose otherwise. Set before the window's thread starts
+  // and any OpenGL context of the window is made.
+  setenv("LP_NUM_THREADS", "0", 0);
   thread_ = std::thread(&WindowBackend::ThreadMain, this, Utf8FromLatin1(title));
   std::unique_lock<std::mutex> lock(startMutex_);
   startChanged_.wait(lock, [this] { return start_ != Start::Pending; });
-  if (start_ == Start::Ready) return true;
+  if (start_ == Start::Ready) {
+    pacing_.Start(std::chrono::milliseconds(frameMs_));
+    return true;
+  }
   error = startError_;
   lock.unlock();
   thread_.join();
@@ -94,7 +98,12 @@ bool WindowBackend::Open(std::string_view title, std::string& error) {
 void WindowBackend::Close() {
   if (!thread_.joinable()) return;
   DropGLContext();
-  quit_.store(true);
+  {
+    std::lock_guard<std::mutex> lock(presentMutex_);
+    quit_.store(true);
+  }
+  glReleased_.notify_all();
+  wake_.Wake();
   thread_.join();
 }
 
@@ -103,43 +112,20 @@ uint32_t WindowBackend::ClockMs() {
   return uint32_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
-void WindowBackend::PausePoll() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
+void WindowBackend::PausePoll() { pacing_.PauseForKey(); }
 
-// A reading made right after the previous one, with no input arrived and no frame shown since,
-// is part of a wait: after kPollBurst of them in a row each one sleeps until input arrives or
-// kPollSleep passes. A frame loop starts a new row with every frame, so its polls never sleep;
-// WaitKey pauses between its polls on its own.
-void WindowBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
-  if (reading == Reading::WaitKeyPoll) return;
-  const Clock::time_point now = Clock::now();
-  const uint64_t count = inputCount_.load(std::memory_order_acquire);
-  if (count != inputSeen_ || now - lastReading_ > kPollGap) {
-    inputSeen_ = count;
-    idleReadings_ = 0;
-  } else if (++idleReadings_ > kPollBurst) {
-    std::unique_lock<std::mutex> lock(inputMutex_);
-    if (inputChanged_.wait_for(lock, kPollSleep, [this] { return inputCount_.load() != inputSeen_; })) {
-      inputSeen_ = inputCount_.load();
-      idleReadings_ = 0;
-    }
-  }
-  lastReading_ = Clock::now();
-}
+void WindowBackend::OnReading(Reading reading, bool /*queueEmpty*/) { pacing_.OnReading(reading); }
 
+// A frame that shows a new picture wakes the window thread to repaint; one that shows the same
+// picture again leaves it asleep.
 void WindowBackend::OnFrameShown() {
-  const Clock::time_point due = lastFrame_ + kFrameInterval;
-  if (Clock::now() < due) std::this_thread::sleep_until(due);
-  lastFrame_ = Clock::now();
-  idleReadings_ = 0;
+  const uint8_t* picture = WindowGLTarget() ? nullptr : PageData(ShownPage());
+  if (pacing_.OnFrameShown(picture) && picture != nullptr) wake_.Wake();
 }
 
-// Called by the window thread after each event that changed the kit's input.
-void WindowBackend::InputArrived() {
-  {
-    std::lock_guard<std::mutex> lock(inputMutex_);
-    inputCount_.fetch_add(1, std::memory_order_release);
-  }
-  inputChanged_.notify_all();
+void WindowBackend::OnScreenChanged() {
+  pacing_.PictureChanged();
+  wake_.Wake();
 }
 
 bool WindowBackend::MakeWindowGLCurrent() {
@@ -170,8 +156,12 @@ bool WindowBackend::MakeWindowGLCurrent() {
 
 void WindowBackend::ReleaseWindowGL() {
   if (glContext_ != nullptr) SDL_GL_MakeCurrent(window_, nullptr);
-  std::lock_guard<std::mutex> lock(presentMutex_);
-  glOwned_ = false;
+  {
+    std::lock_guard<std::mutex> lock(presentMutex_);
+    glOwned_ = false;
+  }
+  glReleased_.notify_all();
+  wake_.Wake();  // the window shows the page again
 }
 
 void WindowBackend::SwapWindowGL() {
@@ -221,6 +211,7 @@ bool WindowBackend::CreateWindow(const std::string& title, std::string& error) {
     return false;
   }
   EndOnLostDisplay();
+  wake_.Register();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   for (const int depthBits : {32, 24}) {
     SetGLAttributes(depthBits);
@@ -249,47 +240,80 @@ bool WindowBackend::CreateWindow(const std::string& title, std::string& error) {
   return true;
 }
 
+// Sleeps in SDL until an event comes, a repaint falls due, or the program thread wakes it (a
+// new picture, the page given back after OpenGL, the window closing). While nothing changes it
+// makes no wake-ups of its own.
 void WindowBackend::EventLoop() {
-  uint64_t shownVersion = 0;
-  bool stale = true;  // the window needs the page again even if it did not change
+  uint64_t seenVersion = 0;  // the screen version last repainted, or passed over for OpenGL
+  bool stale = true;         // the window needs the page again even if it did not change
   uint64_t lastPresent = 0;
   auto take = [&](const SDL_Event& e) {
-    if (input_.Handle(e)) InputArrived();
+    if (wake_.Is(e.type)) return;
+    if (input_.Handle(e)) inputSignal_.Arrived();
     if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                       e.window.event == SDL_WINDOWEVENT_SHOWN))
       stale = true;
   };
+  // Milliseconds until the repaint that is due, 0 to repaint now, -1 when there is none.
+  auto repaintIn = [&]() -> int {
+    if (glOwned_) {
+      seenVersion = ScreenVersion();
+      stale = true;  // once the program gives the window back, show the page again
+      return -1;
+    }
+    if (ScreenVersion() == seenVersion && !stale) return -1;
+    const uint64_t since = SDL_GetTicks64() - lastPresent;
+    return since >= uint64_t(frameMs_) ? 0 : frameMs_ - int(since);
+  };
   while (!quit_.load()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) take(e);
-    int wait = frameMs_;
+    int wait = -1;
     {
       std::lock_guard<std::mutex> lock(presentMutex_);
-      if (glOwned_) {
-        stale = true;  // once the program gives the window back, show the page again
-      } else {
-        const bool changed = ScreenVersion() != shownVersion;
-        if (changed || stale) {
-          const uint64_t now = SDL_GetTicks64(), since = now - lastPresent;
-          if (since >= uint64_t(frameMs_)) {
-            bool differs = false;
-            if (changed) shownVersion = screen_.Refresh(differs);
-            if (differs || stale) {
-              screen_.Present();
-              lastPresent = now;
-            }
-            stale = false;
-          } else {
-            wait = frameMs_ - int(since);
-          }
+      wait = repaintIn();
+      if (wait == 0) {
+        bool differs = false;
+        if (ScreenVersion() != seenVersion) seenVersion = screen_.Refresh(differs);
+        if (differs || stale) {
+          screen_.Present();
+          lastPresent = SDL_GetTicks64();
         }
+        stale = false;
+        wait = repaintIn();  // a change made during the repaint waits for the next one
       }
     }
-    if (SDL_WaitEventTimeout(&e, wait)) take(e);
+    if (wait >= 0) {
+      if (SDL_WaitEventTimeout(&e, wait)) take(e);
+      continue;
+    }
+    if (GLOwnedWait()) continue;
+    if (!wake_.Arm()) {  // nothing can wake it: look again every display frame
+      if (SDL_WaitEventTimeout(&e, frameMs_)) take(e);
+      continue;
+    }
+    {
+      std::lock_guard<std::mutex> lock(presentMutex_);
+      if (quit_.load() || repaintIn() >= 0) continue;
+    }
+    if (SDL_WaitEvent(&e)) take(e);
   }
 }
 
+// While the program draws on the window with OpenGL, its swaps keep the X connection that the
+// window thread shares with it busy, and a wait in SDL would wake on every reply. The thread
+// sleeps on its own instead, looking at events once a display frame (input still reaches the
+// program within one) until the program gives the window back or it closes. False when the
+// program does not own the window.
+bool WindowBackend::GLOwnedWait() {
+  std::unique_lock<std::mutex> lock(presentMutex_);
+  if (!glOwned_) return false;
+  glReleased_.wait_for(lock, std::chrono::milliseconds(frameMs_), [this] { return !glOwned_ || quit_.load(); });
+  return true;
+}
+
 void WindowBackend::DestroyWindow() {
+  wake_.Disarm();
   input_.ReleaseAll();
   screen_.Destroy();
   if (window_ != nullptr) SDL_DestroyWindow(window_);

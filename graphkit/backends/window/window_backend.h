@@ -8,10 +8,11 @@
 // on the same window, made current on the program thread; while it is the target the window
 // thread neither converts nor presents, so the two never draw at the same time.
 //
-// Pacing, on the program thread: a shown frame returns no sooner than kFrameInterval after the
-// previous one returned, and a program that keeps reading input while nothing new arrives is
-// put to sleep inside its readings (see OnReading), until the window thread delivers input or
-// kPollSleep passes.
+// Pacing (window_pacing.h): a shown frame returns no sooner than 2 ms after the previous one,
+// and a program that waits for a key, keeps reading input while nothing new arrives, or keeps
+// showing the same picture, sleeps inside the kit until input arrives (or, while it polls, one
+// display frame passes). The window thread sleeps in SDL until an event comes, a repaint falls
+// due, or the program thread wakes it because the picture changed.
 #pragma once
 #include <SDL2/SDL_video.h>
 
@@ -25,28 +26,19 @@
 
 #include "graphkit/backend.h"
 #include "window_input.h"
+#include "window_pacing.h"
 #include "window_screen.h"
 
 namespace gk {
 
 class WindowBackend final : public Backend {
  public:
-  using Clock = std::chrono::steady_clock;
-  // Shortest time between the returns of two shown frames: at most 500 frames a second.
-  static constexpr Clock::duration kFrameInterval = std::chrono::milliseconds(2);
-  // Readings in a row, with nothing new and no frame between them, before they start to sleep.
-  static constexpr int kPollBurst = 32;
-  // A reading that comes longer than this after the previous one starts a new row: the
-  // program was busy in between, not waiting.
-  static constexpr Clock::duration kPollGap = std::chrono::milliseconds(1);
-  // The longest a reading sleeps when no input arrives meanwhile.
-  static constexpr Clock::duration kPollSleep = std::chrono::milliseconds(1);
-
   bool Open(std::string_view title, std::string& error) override;
   void Close() override;
   uint32_t ClockMs() override;
   void OnReading(Reading reading, bool queueEmpty) override;
   void OnFrameShown() override;
+  void OnScreenChanged() override;
   void PausePoll() override;
   bool MakeWindowGLCurrent() override;
   void ReleaseWindowGL() override;
@@ -58,7 +50,7 @@ class WindowBackend final : public Backend {
   void ThreadMain(std::string title);
   bool CreateWindow(const std::string& title, std::string& error);
   void EventLoop();
-  void InputArrived();
+  bool GLOwnedWait();
   void DestroyWindow();
   void DropGLContext();
 
@@ -74,20 +66,13 @@ class WindowBackend final : public Backend {
   WindowInput input_;
   int frameMs_ = 16;              // shortest time between two repaints: one display refresh
 
-  // Input delivered by the window thread: the count of events that changed it, and a wake-up
-  // for a reading asleep in OnReading.
-  std::atomic<uint64_t> inputCount_{0};
-  std::mutex inputMutex_;
-  std::condition_variable inputChanged_;
-
-  // The program thread's pacing state.
-  Clock::time_point lastFrame_{};    // when the previous shown frame returned
-  Clock::time_point lastReading_{};  // when the previous input reading returned
-  uint64_t inputSeen_ = 0;           // inputCount_ as the previous reading saw it
-  int idleReadings_ = 0;             // readings in a row with nothing new and no frame between
+  InputSignal inputSignal_;             // input delivered by the window thread
+  ProgramPacing pacing_{inputSignal_};  // program thread only
+  WindowWake wake_;                     // the program thread's way to wake the window thread
 
   std::mutex presentMutex_;       // held by the window thread while it repaints
   bool glOwned_ = false;          // the program's context owns the window (under presentMutex_)
+  std::condition_variable glReleased_;  // glOwned_ went false, or the window closes
   SDL_GLContext glContext_ = nullptr;  // program thread only
 };
 

@@ -326,7 +326,7 @@ TEST_F(WindowTest, HeldKeysReachAnOpenGLFrameLoopThatNeverPauses) {
   EXPECT_EQ(AskUntil("held 27", "0"), "0") << "the program goes on after the loop";
 }
 
-TEST_F(WindowTest, AProgramWaitingForAKeySleepsBetweenPolls) {
+TEST_F(WindowTest, AProgramWaitingForAKeySleepsUntilInputArrives) {
   StartProbe();
   probe_->Send("idle-cpu");
   ASSERT_EQ(probe_->ReadLine(kLost), "waiting") << probe_->Errors();
@@ -340,11 +340,12 @@ TEST_F(WindowTest, AProgramWaitingForAKeySleepsBetweenPolls) {
       << *answer;
   EXPECT_EQ(key, 'q');
   EXPECT_GE(wall, 1990) << "the wait began before the test slept";
-  // Each pause sleeps at least 10 ms, however fast or busy the machine: a loop that spins polls
-  // thousands of times as often. (The CPU share is only shown: it depends on the machine, about
-  // 1.6 % in a plain build and 3.5 % under the thread sanitizer on this project's machine.)
+  // WaitKey sleeps until input arrives, however long the wait: one pause for the two seconds,
+  // and one more at most for each event the key makes (its press, its character, its release)
+  // before the character is in the queue. A wait that wakes on a timer pauses once every few
+  // milliseconds. (The CPU share is only shown: it depends on the machine.)
   EXPECT_GE(pauses, 1);
-  EXPECT_LE(pauses, wall / 10 + 1) << *answer;
+  EXPECT_LE(pauses, 4) << *answer;
   std::printf("idle-cpu: %s\n", answer->c_str());
 }
 
@@ -397,6 +398,31 @@ TEST_F(WindowTest, AClickReachesAProgramThatPollsTheMouseWithoutPause) {
     EXPECT_EQ(std::string(at), x + " " + y + " 1") << *answer;
     std::printf("poll-mouse %s: %s\n", option.c_str(), answer->c_str());
   }
+}
+
+TEST_F(WindowTest, AProgramShowingTheSamePictureOverAndOverShowsItAndSeesAClick) {
+  // Frames that show the same picture again, with no input, sleep inside the kit; the window
+  // still shows the picture, and a move and a click wake the loop, the click ending it where it
+  // happened.
+  StartProbe();
+  Xdotool({"mousemove", "--window", window_, "20", "20"});
+  ASSERT_EQ(AskUntil("mouse", "20 20 0"), "20 20 0");
+  probe_->Send("still");
+  ASSERT_EQ(probe_->ReadLine(kLost), "showing") << probe_->Errors();
+  EXPECT_EQ(ShowsWithin(HeadlessPicture()), "");
+  wt::Sleep(0.5);
+  Xdotool({"mousemove", "--window", window_, "300", "200"});
+  wt::Sleep(0.3);
+  Xdotool({"mousedown", "1"});
+  const auto answer = probe_->ReadLine(kLost);
+  Xdotool({"mouseup", "1"});
+  ASSERT_TRUE(answer) << "the click did not reach the frame loop";
+  int frames = 0;
+  double cpu = 0;
+  char at[64] = {};
+  ASSERT_EQ(std::sscanf(answer->c_str(), "frames %d cpu %lf at %63[0-9 ]", &frames, &cpu, at), 3) << *answer;
+  EXPECT_EQ(std::string(at), "300 200 1") << *answer;
+  std::printf("still: %s\n", answer->c_str());
 }
 
 // An X display number with no server behind it.

@@ -16,6 +16,13 @@ namespace {
 Backend* gBackend = nullptr;
 
 int PageNumber(int page) { return page >= 0 && page < kPageCount ? page : 0; }
+
+// What the window shows may have changed other than by a shown frame (which tells the backend
+// through OnFrameShown).
+void ScreenChanged(KitState& k) {
+  k.screenVersion.fetch_add(1, std::memory_order_release);
+  if (k.open) gBackend->OnScreenChanged();
+}
 }  // namespace
 
 KitState& Kit() {
@@ -45,7 +52,7 @@ PageWrite::~PageWrite() {
   if (!shown_) return;
   KitState& k = Kit();
   k.pageMutex.unlock();
-  if (k.redrawMode == 1) k.screenVersion.fetch_add(1, std::memory_order_release);
+  if (k.redrawMode == 1) ScreenChanged(k);
 }
 
 void ApplyDrawingDefaults() {
@@ -72,7 +79,7 @@ void ApplyDrawingDefaults() {
     k.shownPage.store(0, std::memory_order_release);
     std::memset(k.pages, kBlack, sizeof k.pages);
   }
-  k.screenVersion.fetch_add(1, std::memory_order_release);
+  ScreenChanged(k);
 }
 
 void OpenGraphWindow(int16_t& driver, int16_t& mode, std::string_view title) {
@@ -143,7 +150,7 @@ void SetRedrawMode(int mode) {
   KitState& k = Kit();
   if (mode == 0 || mode == 1) {
     k.redrawMode = mode;
-    if (mode == 1) k.screenVersion.fetch_add(1, std::memory_order_release);
+    if (mode == 1) ScreenChanged(k);
     return;
   }
   if (mode != 2 || !k.open) return;
@@ -228,7 +235,7 @@ void SelectGLTarget(bool direct) {
     k.windowGL = false;
     PageGLMakeCurrent();
   }
-  k.screenVersion.fetch_add(1, std::memory_order_release);
+  ScreenChanged(k);
 }
 
 }  // namespace gk

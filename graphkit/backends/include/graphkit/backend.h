@@ -19,6 +19,7 @@ class Backend {
   virtual uint32_t ClockMs() = 0;                  // the clock SeedRandomFromClock reads
   virtual void OnReading(Reading, bool queueEmpty) { (void)queueEmpty; }  // before each input reading
   virtual void OnFrameShown() {}                   // after SelectShownPage or SetRedrawMode(2)
+  virtual void OnScreenChanged() {}                // after any other change to what the window shows
   virtual void PausePoll() = 0;                    // between two polls of WaitKey
   virtual bool MakeWindowGLCurrent() = 0;          // SelectGLTarget(true) on the calling thread
   virtual void ReleaseWindowGL() = 0;              // SelectGLTarget(false) while the window's was current
