@@ -2,8 +2,8 @@
 // the same bits come again (a held button with the sliders still asks for the same solve on
 // every pass).
 #pragma once
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "ladder_solver.h"
 
@@ -26,7 +26,8 @@ class LadderSolveMemo {
   int64_t Solves() const { return solves_; }  // the calls that solved
 
  private:
-  static bool Same(double x, double y) { return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y); }
+  // The same bits (std::bit_cast is missing from the browser build's library).
+  static bool Same(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
   double a_ = 0, b_ = 0, c_ = 0;
   LadderSolution solution_{};
