@@ -1,6 +1,8 @@
 // kitplay: runs a program's main routine on the headless backend from a script, writing a trace
 // of kit calls and PNG snapshots. Exit status: 0 ended normally, 2 unusable command line or
 // script, 3 timed out.
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cinttypes>
 #include <csignal>
@@ -19,6 +21,11 @@ int main(int argc, char** argv) {
   // Beyond the file size limit (ulimit -f) a write fails with EFBIG and is reported (status 2),
   // instead of the signal ending the player without a word.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A standard stream that was closed (">&-") keeps its number, on /dev/null opened for reading
+  // only: its writes fail with "Bad file descriptor" as before, and no file the player opens
+  // (the trace) takes its place.
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && open("/dev/null", O_RDONLY) != fd) return 2;
   Options options;
   std::string error;
   if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
