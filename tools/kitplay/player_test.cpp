@@ -471,7 +471,7 @@ TEST(Player, WaitingForAFrameWhileTheProgramOnlyPollsStopsAtOnce) {
     SCOPED_TRACE(std::string(c.program) + ": " + c.script);
     PlayOptions options;
     options.input = c.input;
-    options.timeoutSeconds = 120;
+    options.timeoutSeconds = 60;
     const PlayResult r = Play(c.program, c.script, options);
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.errors.find("timed out"), std::string::npos) << r.errors;
