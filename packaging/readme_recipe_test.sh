@@ -50,7 +50,7 @@ if ! HOME=$scratch/home bash "$scratch/recipe.sh" >"$scratch/recipe.log" 2>&1; t
   echo "FAIL: the README's install recipe failed" >&2
   exit 1
 fi
-echo "the recipe ran in $(($(date +%s) - start)) s; $(grep -c '^\[' "$scratch/recipe.log") build lines"
+echo "the recipe ran in $(($(date +%s) - start)) s; build steps: $(grep -o '^\[[0-9]*/[0-9]*\]' "$scratch/recipe.log" | tail -n 1)"
 prefix=$(sed -n 's/^PREFIX=//p' "$scratch/recipe.log")
 path=$(sed -n 's/^PATH=//p' "$scratch/recipe.log")
 case $prefix in
@@ -76,8 +76,10 @@ for p in "${programs[@]}"; do
     fail "geometry-$p from PATH without a display: exit $status: $(cat "$scratch/$p.stderr")"
 done
 [ -f "$prefix/share/doc/geometry-programs/README.md" ] || fail "the user's guide is not installed"
+# Every file under the prefix is in the manifest (its last line has no newline).
+listed=$(grep -c '' "$manifest")
 installed=$(find "$prefix" -type f | wc -l)
-[ "$installed" -eq "$(wc -l <"$manifest")" ] || fail "$installed files under the prefix, $(wc -l <"$manifest") in the manifest"
+[ "$installed" -eq "$listed" ] || fail "$installed files under the prefix, $listed in the manifest"
 
 # The uninstall block, in the clone, leaves no file behind.
 if ! (cd "$clone" && HOME=$scratch/home bash -eo pipefail -c "$(recipe_block uninstall "$readme")"); then
