@@ -19,29 +19,30 @@ int main(int argc, char** argv) {
   // Beyond the file size limit (ulimit -f) a write fails with EFBIG and is reported (status 2),
   // instead of the signal ending the player without a word.
   std::signal(SIGXFSZ, SIG_IGN);
+  SetPlayerName(argc > 0 ? argv[0] : "");
   Options options;
   std::string error;
   if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-    std::fprintf(stderr, "kitplay: %s\n%s", error.c_str(), kUsage);
+    std::fprintf(stderr, "%s: %s\n%s", PlayerName(), error.c_str(), Usage().c_str());
     return 2;
   }
   if (options.list) {
     for (const Program& p : Programs())
       std::printf("%.*s%s\n", int(p.name.size()), p.name.data(), p.run ? "" : " (not built yet)");
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      std::fprintf(stderr, "kitplay: cannot write the list: %s\n", std::strerror(errno));
+      std::fprintf(stderr, "%s: cannot write the list: %s\n", PlayerName(), std::strerror(errno));
       return 2;
     }
     return 0;
   }
   const Program* program = FindProgram(options.program);
   if (program == nullptr) {
-    std::fprintf(stderr, "kitplay: no program is called %s (kitplay --list names them)\n",
-                 options.program.c_str());
+    std::fprintf(stderr, "%s: no program is called %s (%s --list names them)\n", PlayerName(),
+                 options.program.c_str(), PlayerName());
     return 2;
   }
   if (program->run == nullptr) {
-    std::fprintf(stderr, "kitplay: %s is not built yet\n", options.program.c_str());
+    std::fprintf(stderr, "%s: %s is not built yet\n", PlayerName(), options.program.c_str());
     return 2;
   }
 
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
   if (!options.scriptPath.empty()) {
     watchdog.Doing("reading the script " + options.scriptPath);
     if (!ReadScriptFile(options.scriptPath, source, error)) {
-      std::fprintf(stderr, "kitplay: cannot read the script %s\n", error.c_str());
+      std::fprintf(stderr, "%s: cannot read the script %s\n", PlayerName(), error.c_str());
       return 2;
     }
   }
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   }
   const std::string clash = FileClash(options, script.commands);
   if (!clash.empty()) {
-    std::fprintf(stderr, "kitplay: %s\n", clash.c_str());
+    std::fprintf(stderr, "%s: %s\n", PlayerName(), clash.c_str());
     return 2;
   }
 

@@ -9,6 +9,7 @@
 
 #include "graphkit/backend.h"
 #include "graphkit/headless.h"
+#include "command_line.h"
 #include "watchdog.h"
 
 namespace kitplay {
@@ -179,7 +180,7 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
     watchdog.Doing("opening the trace " + settings.tracePath);
     trace = std::fopen(settings.tracePath.c_str(), "wb");
     if (trace == nullptr) {
-      std::fprintf(stderr, "kitplay: cannot write the trace %s\n", settings.tracePath.c_str());
+      std::fprintf(stderr, "%s: cannot write the trace %s\n", PlayerName(), settings.tracePath.c_str());
       return 2;
     }
     std::setvbuf(trace, nullptr, _IOFBF, 1 << 20);
@@ -200,7 +201,7 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
       }
     } catch (const StopRun& stop) {
       status = stop.exitCode;
-      if (!stop.message.empty()) std::fprintf(stderr, "kitplay: %s\n", stop.message.c_str());
+      if (!stop.message.empty()) std::fprintf(stderr, "%s: %s\n", PlayerName(), stop.message.c_str());
     }
     gk::SetTrace(nullptr, false);
     watchdog.Watch(nullptr, nullptr);
@@ -216,7 +217,7 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
     }
     if (std::fclose(trace) != 0 && why.empty()) why = std::strerror(errno);
     if (!why.empty()) {
-      std::fprintf(stderr, "kitplay: cannot write the trace %s: %s\n", settings.tracePath.c_str(), why.c_str());
+      std::fprintf(stderr, "%s: cannot write the trace %s: %s\n", PlayerName(), settings.tracePath.c_str(), why.c_str());
       if (status == 0) status = 2;
     }
   }

@@ -5,6 +5,8 @@
 #include <cinttypes>
 #include <cstdlib>
 
+#include "command_line.h"
+
 namespace kitplay {
 
 Watchdog::Watchdog(double seconds) : thread_([this, seconds] { Run(seconds); }) {}
@@ -39,7 +41,7 @@ void Watchdog::Run(double seconds) {
   const int64_t line = waitLine_ != nullptr ? waitLine_->load() : 0;
   if (trace_ != nullptr) std::fflush(trace_);
   std::fflush(stdout);
-  std::fprintf(stderr, "kitplay: timed out after %g s", seconds);
+  std::fprintf(stderr, "%s: timed out after %g s", PlayerName(), seconds);
   if (!doing_.empty()) std::fprintf(stderr, " %s", doing_.c_str());
   if (line > 0) std::fprintf(stderr, "; the script waits at line %" PRId64, line);
   std::fputc('\n', stderr);
