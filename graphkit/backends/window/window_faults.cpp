@@ -31,8 +31,9 @@ char gCaught[300];
 [[noreturn]] void End(const char* what) {
   std::fflush(stdout);
   char line[512];
-  const int n = std::snprintf(line, sizeof line, "GraphKit: %s\n", what);
-  const std::size_t length = n < 0 ? 0 : std::size_t(n) < sizeof line ? std::size_t(n) : sizeof line - 1;
+  const int n = std::snprintf(line, sizeof line - 1, "GraphKit: %s", what);
+  std::size_t length = n < 0 ? 0 : std::size_t(n) < sizeof line - 1 ? std::size_t(n) : sizeof line - 2;
+  line[length++] = '\n';
   (void)!write(2, line, length);
   _exit(1);
 }
