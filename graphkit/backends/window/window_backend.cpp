@@ -228,21 +228,20 @@ bool WindowBackend::CreateWindow(const std::string& title, std::string& error) {
   // A window for OpenGL where the X server offers it and its driver works; a plain one where
   // not (no GLX, or the test context SDL makes fails), which serves every program but one that
   // takes the window for OpenGL.
-  glMissing_.clear();
-  CatchXErrors();
   for (const int depthBits : {32, 24}) {
     SetGLAttributes(depthBits);
+    CatchXErrors();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kPageWidth, kPageHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window_ != nullptr) break;
-  }
-  if (window_ == nullptr) glMissing_ = SDL_GetError();
-  if (const std::string caught = CaughtXError(window_); !caught.empty()) {
-    glMissing_ = caught;
+    const std::string caught = CaughtXError(window_);
+    if (window_ != nullptr && caught.empty()) break;
+    glMissing_ = caught.empty() ? SDL_GetError() : caught;
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;
   }
-  if (window_ == nullptr) {
+  if (window_ != nullptr) {
+    glMissing_.clear();
+  } else {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kPageWidth, kPageHeight, SDL_WINDOW_HIDDEN);
   }
