@@ -21,8 +21,11 @@ struct ScreenPoint {
   uint16_t y;
 };
 
-inline constexpr int32_t kPointCapacity = 200;  // every point table of the program
-using PointTable = gk::Table<RealPoint, kPointCapacity>;
+inline constexpr int32_t kPointCapacity = 200;  // the most vertices a surface takes
+// Every point table of the program has room for a whole surface and the two crossings that a cut
+// through it adds to each piece.
+inline constexpr int32_t kTableCapacity = kPointCapacity + 2;
+using PointTable = gk::Table<RealPoint, kTableCapacity>;
 
 // How far a cut segment reaches from the point it is built on (pixels): more than the diagonal
 // of the 800 x 600 window.
