@@ -42,7 +42,8 @@ struct SurfaceSplitState {
   RealPoint Pivot{};            // point mode: every cut passes through it
   PointTable Candidates{};      // the extreme vertices, in vertex order
   int32_t candidateCount = 0;
-  RealPoint LastCrossing{};     // crossing point of the most recent IntersectSegments call
+  RealPoint LastCrossing{};     // crossing point of the most recent IntersectSegments call; NaN
+                                // at the start of each SplitPiece
 
   // ---- the area search ----
   PointTable WorkPiece{};       // the piece still to be divided
