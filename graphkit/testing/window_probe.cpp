@@ -29,9 +29,13 @@
 //                        returned without the thread being preempted on the way out (K of them),
 //                        and the least time from a frame's call to the next one's return
 //                                                   -> gap MS checked K span MS fps F cpu PERCENT
+//   xerror               a request that fails (freeing a pixmap that does not exist) on a
+//                        connection of its own to the display; answers only if it survives
+//                                                                          -> survived
 //   close                CloseGraphWindow                                   -> closed
 //   quit                 ends the program (the window closes if open)
 #include <GL/gl.h>
+#include <X11/Xlib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -305,6 +309,16 @@ void ProbeMain() {
       Reply(PollMouse(args));
     } else if (command == "pace") {
       Reply(Pace(args));
+    } else if (command == "xerror") {
+      Display* display = XOpenDisplay(nullptr);
+      if (display == nullptr) {
+        Reply("error no display");
+        continue;
+      }
+      XFreePixmap(display, 1);
+      XSync(display, False);
+      XCloseDisplay(display);
+      Reply("survived");
     } else if (command == "close") {
       gk::CloseGraphWindow();
       Reply("closed");

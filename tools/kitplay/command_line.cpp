@@ -10,10 +10,23 @@
 
 namespace kitplay {
 
-const char kUsage[] =
-    "usage: kitplay PROGRAM [--script FILE] [--trace FILE] [--trace-input] [--trace-random] "
-    "[--out DIR] [--timeout SECONDS]\n"
-    "       kitplay --list\n";
+namespace {
+std::string gPlayerName = "kitplay";
+}  // namespace
+
+const char* PlayerName() { return gPlayerName.c_str(); }
+
+void SetPlayerName(const std::string& argv0) {
+  const std::string name = argv0.substr(argv0.find_last_of('/') + 1);
+  if (!name.empty()) gPlayerName = name;
+}
+
+std::string Usage() {
+  return "usage: " + gPlayerName +
+         " PROGRAM [--script FILE] [--trace FILE] [--trace-input] [--trace-random] "
+         "[--out DIR] [--timeout SECONDS]\n"
+         "       " + gPlayerName + " --list\n";
+}
 
 bool SameFile(const std::string& a, const std::string& b) {
   namespace fs = std::filesystem;
@@ -110,7 +123,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
     }
   }
   if (options.program.empty()) {
-    error = "the PROGRAM to play is missing (kitplay --list names the programs)";
+    error = std::string("the PROGRAM to play is missing (") + PlayerName() + " --list names the programs)";
     return false;
   }
   return true;

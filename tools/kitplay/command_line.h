@@ -36,6 +36,12 @@ bool SameFile(const std::string& a, const std::string& b);
 // the script line for a snap).
 std::string FileClash(const Options& options, const std::vector<Command>& commands);
 
-extern const char kUsage[];
+// The usage text, with the name the player was run as.
+std::string Usage();
+
+// The name the player was run as (argv[0] without its folders; "kitplay" until set), which its
+// usage and every message it writes begin with.
+const char* PlayerName();
+void SetPlayerName(const std::string& argv0);
 
 }  // namespace kitplay

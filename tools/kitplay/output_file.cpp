@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "command_line.h"
+
 namespace kitplay {
 
 namespace {
@@ -147,7 +149,7 @@ std::string OutputFile::EndAllForExit() {
       if (why == 0 && !flushed) why = errno != 0 ? errno : EIO;
       if (why == 0 && !file->temp_.empty() && std::rename(file->temp_.c_str(), file->path_.c_str()) != 0)
         why = errno;
-      if (why != 0) messages += "kitplay: cannot write " + file->keptAtTimeout_ + " " + file->Failure(why) + "\n";
+      if (why != 0) messages += std::string(PlayerName()) + ": cannot write " + file->keptAtTimeout_ + " " + file->Failure(why) + "\n";
     }
     if (why != 0 && !file->temp_.empty()) unlink(file->temp_.c_str());
   }

@@ -11,6 +11,7 @@
 #include "graphkit/backend.h"
 #include "graphkit/headless.h"
 #include "output_file.h"
+#include "command_line.h"
 #include "watchdog.h"
 
 namespace kitplay {
@@ -224,7 +225,7 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
     watchdog.Doing("opening the trace " + settings.tracePath);
     std::string error;
     if (!trace.Open(error)) {
-      std::fprintf(stderr, "kitplay: cannot write the trace %s\n", error.c_str());
+      std::fprintf(stderr, "%s: cannot write the trace %s\n", PlayerName(), error.c_str());
       return 2;
     }
     std::setvbuf(trace.Stream(), nullptr, _IOFBF, 1 << 20);
@@ -245,7 +246,7 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
       }
     } catch (const StopRun& stop) {
       status = stop.exitCode;
-      if (!stop.message.empty()) std::fprintf(stderr, "kitplay: %s\n", stop.message.c_str());
+      if (!stop.message.empty()) std::fprintf(stderr, "%s: %s\n", PlayerName(), stop.message.c_str());
     }
     gk::SetTrace(nullptr, false);
     watchdog.Watch(nullptr);
@@ -253,7 +254,7 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
   if (trace.Stream() != nullptr) {
     std::string error;
     if (!trace.Finish(error)) {
-      std::fprintf(stderr, "kitplay: cannot write the trace %s\n", error.c_str());
+      std::fprintf(stderr, "%s: cannot write the trace %s\n", PlayerName(), error.c_str());
       if (status == 0) status = 2;
     }
   }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "output_file.h"
+#include "command_line.h"
 
 namespace kitplay {
 
@@ -41,7 +42,7 @@ void Watchdog::Run(double seconds) {
   const int64_t line = waitLine_ != nullptr ? waitLine_->load() : 0;
   const std::string unwritten = OutputFile::EndAllForExit();
   std::fflush(stdout);
-  std::fprintf(stderr, "kitplay: timed out after %g s", seconds);
+  std::fprintf(stderr, "%s: timed out after %g s", PlayerName(), seconds);
   if (!doing_.empty()) std::fprintf(stderr, " %s", doing_.c_str());
   if (line > 0) std::fprintf(stderr, "; the script waits at line %" PRId64, line);
   std::fputc('\n', stderr);

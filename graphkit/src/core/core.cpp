@@ -18,6 +18,8 @@ Backend* gBackend = nullptr;
 int PageNumber(int page) { return page >= 0 && page < kPageCount ? page : 0; }
 }  // namespace
 
+KitPage gKitPages[kPageCount];
+
 KitState& Kit() {
   static KitState state;
   return state;
@@ -70,7 +72,7 @@ void ApplyDrawingDefaults() {
   {
     std::lock_guard<std::mutex> lock(k.pageMutex);
     k.shownPage.store(0, std::memory_order_release);
-    std::memset(k.pages, kBlack, sizeof k.pages);
+    std::memset(k.pages, kBlack, sizeof(KitPage) * kPageCount);
   }
   k.screenVersion.fetch_add(1, std::memory_order_release);
 }
