@@ -69,6 +69,37 @@ void BM_PipeModelToTheEnd(benchmark::State& state) {
   state.counters["points"] = points;
 }
 
+// How long a run of the program lasts: for every clock value 0..999 that SeedRandomFromClock
+// could read at the start, the frames of the model alone (one spawn attempt and one growth step,
+// as the program's frame makes them) until all 48 pipes have stopped, and the same for clock
+// 777. Reported as counters (quartiles, 5th and 95th percentiles, extremes) and printed.
+void BM_RunLengthOverClockSeeds(benchmark::State& state) {
+  std::vector<double> frames;
+  int64_t seed777 = 0;
+  for (auto _ : state) {
+    frames.clear();
+    for (uint64_t seed = 0; seed < 1000; ++seed) {
+      FreshModel(seed);
+      frames.push_back(double(RunModelToTheEnd()));
+    }
+    FreshModel(777);
+    seed777 = RunModelToTheEnd();
+  }
+  const double lowest = *std::min_element(frames.begin(), frames.end());
+  const double highest = *std::max_element(frames.begin(), frames.end());
+  state.counters["min"] = lowest;
+  state.counters["p5"] = Percentile(frames, 0.05);
+  state.counters["p25"] = Percentile(frames, 0.25);
+  state.counters["median"] = Percentile(frames, 0.5);
+  state.counters["p75"] = Percentile(frames, 0.75);
+  state.counters["p95"] = Percentile(frames, 0.95);
+  state.counters["max"] = highest;
+  state.counters["clock777"] = double(seed777);
+  std::printf("run length over clocks 0..999: min %.0f, 5%% %.0f, median %.0f, 95%% %.0f, max %.0f frames; clock 777: %lld\n",
+              lowest, Percentile(frames, 0.05), Percentile(frames, 0.5), Percentile(frames, 0.95), highest,
+              static_cast<long long>(seed777));
+}
+
 // Opens a headless window for one benchmark and closes it after.
 class Window {
  public:
@@ -199,6 +230,7 @@ void BM_FirstThousandFrames(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PipeModelToTheEnd)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunLengthOverClockSeeds)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_FirstThousandFrames)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameAtTheStart)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameAllGrown)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);

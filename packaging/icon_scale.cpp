@@ -66,4 +66,35 @@ RgbaIcon FitInSquare(const RgbPicture& picture, int side) {
   return result;
 }
 
+RgbaIcon BrightestInCrop(const RgbPicture& picture, int x, int y, int crop, int side) {
+  // The first offset u with floor(u * side / crop) >= i: ceil(i * crop / side).
+  const auto start = [crop, side](int i) { return int((std::int64_t(i) * crop + side - 1) / side); };
+  if (side < 1 || crop < side || x < 0 || y < 0 || x > picture.width - crop || y > picture.height - crop) {
+    return RgbaIcon{};
+  }
+  RgbaIcon result{side, std::vector<std::uint8_t>(std::size_t(side) * side * 4)};
+  for (int j = 0; j < side; ++j) {
+    const int rowEnd = y + start(j + 1);
+    for (int i = 0; i < side; ++i) {
+      const int columnEnd = x + start(i + 1);
+      const std::uint8_t* brightest = nullptr;
+      int best = -1;
+      for (int sy = y + start(j); sy < rowEnd; ++sy) {
+        for (int sx = x + start(i); sx < columnEnd; ++sx) {
+          const std::uint8_t* pixel = &picture.rgb[(std::size_t(sy) * picture.width + sx) * 3];
+          const int brightness = pixel[0] + pixel[1] + pixel[2];
+          if (brightness > best) {
+            best = brightness;
+            brightest = pixel;
+          }
+        }
+      }
+      std::uint8_t* out = &result.rgba[(std::size_t(j) * side + i) * 4];
+      std::copy(brightest, brightest + 3, out);
+      out[3] = 255;
+    }
+  }
+  return result;
+}
+
 }  // namespace icon

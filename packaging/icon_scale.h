@@ -28,4 +28,15 @@ struct RgbaIcon {
 
 RgbaIcon FitInSquare(const RgbPicture& picture, int side);
 
+// A small icon from a square part of a line drawing: the part of `crop` x `crop` pixels whose top
+// left corner is (x, y) reduced to side x side, so that lines one pixel wide stay bright where
+// averaging would fade them into the background.
+//
+// Contract: the part lies inside the picture and side <= crop (else the result is empty, side 0).
+// Icon pixel (i, j) covers the source pixels (x + u, y + v) of the part with
+// floor(u * side / crop) = i and floor(v * side / crop) = j; it takes the colour of the brightest
+// source pixel it covers (largest r + g + b; the first in rows top to bottom, each left to right,
+// on a tie), with alpha 255.
+RgbaIcon BrightestInCrop(const RgbPicture& picture, int x, int y, int crop, int side);
+
 }  // namespace icon

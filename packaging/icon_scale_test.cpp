@@ -110,4 +110,49 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FitInSquarePlacement,
                                   std::to_string(p.side);
                          });
 
+// Brute force over the whole picture: for every icon pixel, every source pixel inside the part
+// whose scaled position (its offset times side, divided by crop) falls in that icon pixel.
+TEST(BrightestInCrop, MatchesTheBrightestSourcePixelOfEachCell) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    const int width = 1 + int(random() % 40), height = 1 + int(random() % 40);
+    const int crop = 1 + int(random() % std::min(width, height));
+    const int side = 1 + int(random() % crop);
+    const int x = int(random() % (width - crop + 1)), y = int(random() % (height - crop + 1));
+    RgbPicture picture = RandomPicture(random, width, height);
+    // Few levels, so that ties between equally bright pixels happen.
+    for (std::uint8_t& byte : picture.rgb) byte %= 3;
+    std::vector<int> best(std::size_t(side) * side, -1);
+    RgbaIcon expected{side, std::vector<std::uint8_t>(std::size_t(side) * side * 4, 255)};
+    for (int sy = y; sy < y + crop; ++sy) {
+      for (int sx = x; sx < x + crop; ++sx) {
+        const int i = (sx - x) * side / crop, j = (sy - y) * side / crop;
+        const std::uint8_t* pixel = &picture.rgb[(std::size_t(sy) * width + sx) * 3];
+        const int brightness = pixel[0] + pixel[1] + pixel[2];
+        const std::size_t cell = std::size_t(j) * side + i;
+        if (brightness > best[cell]) {
+          best[cell] = brightness;
+          std::copy(pixel, pixel + 3, &expected.rgba[cell * 4]);
+        }
+      }
+    }
+    const RgbaIcon got = icon::BrightestInCrop(picture, x, y, crop, side);
+    ASSERT_EQ(got.side, side);
+    ASSERT_EQ(got.rgba, expected.rgba) << width << "x" << height << " crop " << crop << " at " << x
+                                       << "," << y << " to " << side;
+  }
+}
+
+TEST(BrightestInCrop, APartOutsideThePictureOrAnIconLargerThanItGivesNothing) {
+  std::mt19937 random(3);
+  const RgbPicture picture = RandomPicture(random, 20, 10);
+  struct Case { int x, y, crop, side; };
+  for (const Case& c : {Case{-1, 0, 5, 5}, Case{0, -1, 5, 5}, Case{16, 0, 5, 5}, Case{0, 6, 5, 5},
+                        Case{0, 0, 11, 5}, Case{0, 0, 4, 5}, Case{0, 0, 4, 0}}) {
+    EXPECT_EQ(icon::BrightestInCrop(picture, c.x, c.y, c.crop, c.side).side, 0)
+        << c.x << "," << c.y << " crop " << c.crop << " side " << c.side;
+  }
+  EXPECT_EQ(icon::BrightestInCrop(picture, 10, 0, 10, 10).side, 10);
+}
+
 }  // namespace

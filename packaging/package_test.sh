@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package from end to end: cpack builds it, dpkg -x unpacks it into a scratch root, and
 # its fields, files, desktop entries and dependencies are checked; then the installed programs
-# start, and one runs headless through the installed player to the same trace and snapshot as
-# through the build tree's player.
+# start, and three (free_rect; ladder_box, which draws text; pipes_gl, which draws with OpenGL)
+# run headless through the installed player to the same traces and snapshots as through the
+# build tree's player.
 #
 # package_test.sh BUILD_DIR SOURCE_DIR SCRATCH_DIR VERSION BUILD_KITPLAY
 set -uo pipefail
@@ -45,6 +46,9 @@ depend_names=" $(echo "$depends" | tr ',|' '\n\n' | sed -e 's/(.*)//' -e 's/ //g
 for wanted in fonts-liberation2 libgl1-mesa-dri; do
   [[ "$depend_names" == *" $wanted "* ]] || fail "Depends lacks $wanted: $depends"
 done
+# surface_split's menu entry needs a terminal emulator.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ "$recommends" == *x-terminal-emulator* ]] || fail "Recommends lacks x-terminal-emulator: $recommends"
 
 # --- The programs: the installed player names them; each has its executable, desktop entry,
 # icon and manual page, and nothing else is installed beside them.
@@ -56,12 +60,10 @@ echo "programs: ${programs[*]}"
 
 expected_bin="geometry-kitplay"
 expected_entries=""
-expected_icons=""
 expected_man="geometry-kitplay.1.gz"
 for p in "${programs[@]}"; do
   expected_bin+=" geometry-$p"
   expected_entries+=" geometry-$p.desktop"
-  expected_icons+=" geometry-$p.png"
   expected_man+=" geometry-$p.1.gz"
 done
 same_set() {  # same_set WHAT DIR "NAMES": the files in DIR are exactly NAMES
@@ -72,22 +74,46 @@ same_set() {  # same_set WHAT DIR "NAMES": the files in DIR are exactly NAMES
 }
 same_set "usr/bin" "$root/usr/bin" "$expected_bin"
 same_set "usr/share/applications" "$root/usr/share/applications" "$expected_entries"
-same_set "usr/share/icons/hicolor/256x256/apps" "$root/usr/share/icons/hicolor/256x256/apps" "$expected_icons"
 same_set "usr/share/man/man1" "$root/usr/share/man/man1" "$expected_man"
-icon_dirs=$(ls -1 "$root/usr/share/icons/hicolor" | tr '\n' ' ')
-[ "$icon_dirs" = "256x256 " ] || fail "icon sizes: $icon_dirs"
+icon_sides="32 48 256"
+icon_dirs=$(ls -1 "$root/usr/share/icons/hicolor" | sort -n | tr '\n' ' ')
+[ "$icon_dirs" = "32x32 48x48 256x256 " ] || fail "icon sizes: $icon_dirs"
 
 for f in "$root"/usr/bin/*; do
   [ -x "$f" ] || fail "$f is not executable"
   # Nothing of the source or build tree is baked in.
   if grep -q -F -e "$source/" -e "$build/" "$f"; then fail "$(basename "$f") holds a path of the source or build tree"; fi
+  # The kit's pages are zero-initialised storage, not initialised data in the file: each
+  # executable is a few hundred KB (with the pages it was 2 MB).
+  bytes=$(stat -c %s "$f")
+  [ "$bytes" -lt 600000 ] || fail "$(basename "$f") is $bytes bytes"
 done
 
-# An icon is an RGBA PNG of 256 x 256 (the width, height, bit depth and colour type of IHDR).
-for p in "${programs[@]}"; do
-  icon=$root/usr/share/icons/hicolor/256x256/apps/geometry-$p.png
-  header=$(od -A n -t x1 -j 12 -N 14 "$icon" 2>/dev/null | tr -d ' \n')
-  [ "$header" = "4948445200000100000001000806" ] || fail "geometry-$p.png is not a 256 x 256 RGBA PNG (IHDR $header)"
+# The player speaks under its installed name.
+usage=$("$player" 2>&1 >/dev/null)
+[[ "$usage" == "geometry-kitplay: "*"usage: geometry-kitplay PROGRAM "*"geometry-kitplay --list" ]] &&
+  ! grep -q '^kitplay\| kitplay' <<<"$usage" || fail "geometry-kitplay without arguments says: $usage"
+
+# An icon of each size for each program, an RGBA PNG of that size (the width, height, bit depth
+# and colour type of IHDR), and the small ones not near-black: they show a part of the picture
+# with its lines at full brightness.
+for side in $icon_sides; do
+  dir=usr/share/icons/hicolor/${side}x${side}/apps
+  same_set "$dir" "$root/$dir" "$(for p in "${programs[@]}"; do echo "geometry-$p.png"; done)"
+  for p in "${programs[@]}"; do
+    icon=$root/$dir/geometry-$p.png
+    header=$(od -A n -t x1 -j 12 -N 14 "$icon" 2>/dev/null | tr -d ' \n')
+    [ "$header" = "$(printf '49484452%08x%08x0806' "$side" "$side")" ] ||
+      fail "$dir/geometry-$p.png is not a $side x $side RGBA PNG (IHDR $header)"
+  done
+done
+for side in 32 48; do
+  for p in "${programs[@]}"; do
+    icon=$root/usr/share/icons/hicolor/${side}x${side}/apps/geometry-$p.png
+    # Its brightest pixel: at least half of full brightness.
+    bright=$(convert "$icon" -colorspace Gray -format '%[fx:maxima]' info: 2>/dev/null)
+    awk -v b="${bright:-0}" 'BEGIN { exit !(b >= 0.5) }' || fail "the $side-pixel icon of $p is dark (maximum $bright)"
+  done
 done
 
 for f in "$root"/usr/share/man/man1/*.gz; do
@@ -98,12 +124,25 @@ doc=$root/usr/share/doc/geometry-programs
 for f in README.md LICENSE copyright changelog.Debian.gz; do
   [ -s "$doc/$f" ] || fail "usr/share/doc/geometry-programs/$f is missing"
 done
-cmp -s "$doc/README.md" "$source/README.md" || fail "the installed README differs from the source's"
 cmp -s "$doc/LICENSE" "$source/LICENSE" || fail "the installed LICENSE differs from the source's"
-# Every picture that the README shows is there beside it.
+grep -q '^MIT License$' "$doc/LICENSE" || fail "LICENSE is not the MIT licence"
+grep -qx 'License: Expat' "$doc/copyright" || fail "copyright names no Expat licence"
+grep -q 'Copyright: 2026 The geometry programs authors' "$doc/copyright" || fail "copyright: no copyright line"
+# The installed README is the user's guide: each program's keys as docs/keys has them, and none
+# of the developers' commands.
+for p in "${programs[@]}"; do
+  grep -qF -x -f <("$source/tools/keys" markdown "$p" | grep '^|') "$doc/README.md" ||
+    fail "the user's guide lacks $p's keys"
+  [ "$(grep -cF -x -f <("$source/tools/keys" markdown "$p" | grep '^|') "$doc/README.md")" -ge \
+    "$("$source/tools/keys" markdown "$p" | grep -c '^|')" ] || fail "the user's guide lacks some of $p's keys"
+done
+if grep -n -e '\./run' -e '\./test' -e 'kitplay_testing' -e 'ctest' "$doc/README.md"; then
+  fail "the user's guide speaks of the developers' tools"
+fi
+# Every picture that the guide shows is there beside it.
 while read -r picture; do
-  [ -f "$doc/$picture" ] || fail "the README's picture $picture is not installed"
-done < <(grep -o '](docs/[^)]*\.png)' "$source/README.md" | sed -e 's/^](//' -e 's/)$//')
+  [ -f "$doc/$picture" ] || fail "the guide's picture $picture is not installed"
+done < <(grep -o '](docs/[^)]*\.png)' "$doc/README.md" | sed -e 's/^](//' -e 's/)$//')
 
 # --- The libraries the executables need all come from packages that Depends names.
 while read -r soname; do
@@ -115,7 +154,9 @@ while read -r soname; do
   [ $found = yes ] || fail "$soname (from $(echo $owners)) is not in Depends: $depends"
 done < <(for f in "$root"/usr/bin/*; do readelf -d "$f" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; done | sort -u)
 
-# --- Each desktop entry is valid, starts its program with its icon, and names the window's title.
+# --- Each desktop entry is valid and starts its program with its icon; names, generic names and
+# comments differ from entry to entry. Each manual page names the window's title and gives the
+# program's keys.
 run_installed() {  # a clean environment: no display, nothing of this shell's
   (cd "$scratch/run" && env -i HOME="$scratch/home" PATH="$root/usr/bin:/usr/bin:/bin" "$@")
 }
@@ -131,14 +172,19 @@ for p in "${programs[@]}"; do
   [ "$p" = surface_split ] && terminal=true  # the only one that asks on the console
   [ "$(entry_value "$entry" Terminal)" = $terminal ] || fail "geometry-$p.desktop: Terminal is not $terminal"
   [ "$(entry_value "$entry" Categories)" = "Education;Math;" ] || fail "geometry-$p.desktop: Categories"
-  [ -n "$(entry_value "$entry" Name)" ] && [ -n "$(entry_value "$entry" Comment)" ] ||
-    fail "geometry-$p.desktop: no Name or Comment"
+  for key in Name GenericName Comment; do
+    value=$(entry_value "$entry" $key)
+    [ -n "$value" ] || fail "geometry-$p.desktop: no $key"
+    echo "$key=$value" >>"$scratch/entry_values"
+  done
   # The window's title from the program's own first call, blanks around it left out.
   title=$(run_installed geometry-kitplay "$p" --trace /dev/stdout </dev/null |
           sed -n 's/^OpenGraphWindow [0-9]* [0-9]* "\(.*\)"$/\1/p' | sed -e 's/^ *//' -e 's/ *$//')
   [ -n "$title" ] || fail "geometry-kitplay $p: no OpenGraphWindow in the trace"
-  [ "$(entry_value "$entry" GenericName)" = "$title" ] ||
-    fail "geometry-$p.desktop: GenericName '$(entry_value "$entry" GenericName)' is not the window title '$title'"
+  page=$(zcat "$root/usr/share/man/man1/geometry-$p.1.gz")
+  [[ "$page" == *"\\(lq \"$title\" \\(rq"* ]] || fail "geometry-$p.1 does not name the window's title '$title'"
+  keys=$(echo "$page" | sed -n '/^\.SH KEYS$/,/^\.SH /p' | sed -e '1d' -e '$d')
+  [ "$keys" = "$("$source/tools/keys" man "$p")" ] || fail "geometry-$p.1: its KEYS section is not docs/keys/$p.keys"
 
   # Without a display the installed program starts, finds its libraries and ends with 1 and a reason.
   run_installed "geometry-$p" </dev/null >/dev/null 2>"$scratch/$p.stderr"
@@ -147,19 +193,33 @@ for p in "${programs[@]}"; do
     fail "geometry-$p without a display: exit $status, stderr: $(cat "$scratch/$p.stderr")"
 done
 
-# --- One program headless: the installed player gives the build tree's trace and snapshot.
-cp "$source/docs/free_rect.play" "$scratch/run/script.play"
-mkdir -p "$scratch/run/installed" "$scratch/run/built"
-run_installed geometry-kitplay free_rect --script script.play --trace installed.trace --out installed \
-  </dev/null >/dev/null || fail "the installed geometry-kitplay free_rect failed"
-(cd "$scratch/run" && "$build_kitplay" free_rect --script script.play --trace built.trace --out built \
-  </dev/null >/dev/null) || fail "the build tree's kitplay free_rect failed"
-grep -q '^DrawRect ' "$scratch/run/built.trace" || fail "the build tree's trace draws no rectangle"
-cmp "$scratch/run/installed.trace" "$scratch/run/built.trace" || fail "the traces differ"
-snapshots=$(ls "$scratch/run/built")
-[ -n "$snapshots" ] || fail "the script made no snapshot"
-for s in $snapshots; do
-  cmp "$scratch/run/installed/$s" "$scratch/run/built/$s" || fail "snapshot $s differs"
+dupes=$(sort "$scratch/entry_values" | uniq -d)
+[ -z "$dupes" ] || fail "desktop entries share: $dupes"
+
+# --- Three programs headless: the installed player gives the build tree's traces and snapshots.
+# free_rect draws lines and circles, ladder_box text (the fonts), pipes_gl with OpenGL on EGL
+# (Mesa's drivers).
+cp "$source/docs/free_rect.play" "$scratch/run/free_rect.play"
+cp "$source/docs/ladder_box.play" "$scratch/run/ladder_box.play"
+printf 'clock 2024\nframes 1000\nsnap pipes_gl.png\nend\n' >"$scratch/run/pipes_gl.play"
+for p in free_rect:DrawRect ladder_box:DrawTextAt pipes_gl:SelectGLTarget; do
+  drawn=${p#*:}
+  p=${p%%:*}
+  mkdir -p "$scratch/run/installed-$p" "$scratch/run/built-$p"
+  run_installed geometry-kitplay "$p" --script "$p.play" --trace "installed-$p.trace" --out "installed-$p" \
+    </dev/null >/dev/null || fail "the installed geometry-kitplay $p failed"
+  (cd "$scratch/run" && "$build_kitplay" "$p" --script "$p.play" --trace "built-$p.trace" --out "built-$p" \
+    </dev/null >/dev/null) || fail "the build tree's kitplay $p failed"
+  grep -q "^$drawn " "$scratch/run/built-$p.trace" || fail "the build tree's trace of $p has no $drawn"
+  cmp "$scratch/run/installed-$p.trace" "$scratch/run/built-$p.trace" || fail "the traces of $p differ"
+  snapshots=$(ls "$scratch/run/built-$p")
+  [ -n "$snapshots" ] || fail "the script of $p made no snapshot"
+  for s in $snapshots; do
+    cmp "$scratch/run/installed-$p/$s" "$scratch/run/built-$p/$s" || fail "snapshot $s of $p differs"
+    # Something is drawn: not one colour all over.
+    colours=$(convert "$scratch/run/built-$p/$s" -format '%k' info: 2>/dev/null)
+    [ "${colours:-1}" -gt 1 ] || fail "snapshot $s of $p is one colour"
+  done
 done
 
 if [ $failures -ne 0 ]; then

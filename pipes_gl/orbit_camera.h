@@ -38,7 +38,10 @@ struct CameraView {
 
 // With a = azimuth * pi / 180 and e = elevation * pi / 180: the eye at
 // (-distance * sin a * cos e, distance * sin e, distance * cos a * cos e), each product taken left
-// to right; the up vector reverses once the elevation passes +-90 degrees. A distance of 0 gives
+// to right; the up vector (0, cos e, 0) reverses once the elevation passes +-90 degrees. At a pole
+// (|cos e| below 1e-6: 90 or 270 degrees and their like), where that vector lies along the line
+// of sight, the up vector is (sin a * sin e, cos e, -cos a * sin e), the way the eye moves as the
+// elevation grows, which turns the picture as its neighbours on either side are turned. A distance of 0 gives
 // near and far planes of 0 and an eye at the centre; a negative one puts the eye on the opposite
 // side with negative planes. Nothing is guarded.
 CameraView ViewOf(const OrbitCamera& camera);

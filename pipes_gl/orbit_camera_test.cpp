@@ -21,27 +21,30 @@ struct CameraCase {
   const char* what;
   OrbitCamera camera;
   Vec3 eye;
-  double upY;
+  Vec3 up;
   double nearPlane;
   double farPlane;
 };
 
 TEST(OrbitCamera, ViewValuesTable) {
   const CameraCase cases[] = {
-      {"start", {0, 30, 20}, {0, 10, 10 * kSqrt3}, kSqrt3 / 2, 2.5, 140},
-      {"azimuth 90: the eye on -x", {90, 0, 20}, {-20, 0, 0}, 1, 2.5, 140},
-      {"azimuth -90: the eye on +x", {-90, 0, 20}, {20, 0, 0}, 1, 2.5, 140},
-      {"azimuth 180: the eye on -z", {180, 0, 20}, {0, 0, -20}, 1, 2.5, 140},
-      {"azimuth 370 is azimuth 10", {370, 0, 20}, {-20 * std::sin(std::numbers::pi / 18), 0, 20 * std::cos(std::numbers::pi / 18)}, 1, 2.5, 140},
-      {"azimuth 45, elevation 45", {45, 45, 10}, {-5, 10 * kHalfSqrt2, 5}, kHalfSqrt2, 1.25, 70},
-      {"elevation -30: below the box", {0, -30, 20}, {0, -10, 10 * kSqrt3}, kSqrt3 / 2, 2.5, 140},
-      {"elevation 90: above the centre", {0, 90, 20}, {0, 20, 0}, 0, 2.5, 140},
-      {"elevation 120: over the pole, up reversed", {0, 120, 20}, {0, 10 * kSqrt3, -10}, -0.5, 2.5, 140},
-      {"elevation 180: behind, upside down", {0, 180, 8}, {0, 0, -8}, -1, 1, 56},
-      {"elevation -120: under the pole, up reversed", {0, -120, 20}, {0, -10 * kSqrt3, -10}, -0.5, 2.5, 140},
-      {"nearer by 2000 steps of 0.01: distance 0", {0, 30, 0}, {0, 0, 0}, kSqrt3 / 2, 0, 0},
-      {"distance below 0: the eye on the opposite side", {0, 30, -4}, {0, -2, -2 * kSqrt3}, kSqrt3 / 2, -0.5, -28},
-      {"distance below 0 at azimuth 90", {90, 0, -1}, {1, 0, 0}, 1, -0.125, -7},
+      {"start", {0, 30, 20}, {0, 10, 10 * kSqrt3}, {0, kSqrt3 / 2, 0}, 2.5, 140},
+      {"azimuth 90: the eye on -x", {90, 0, 20}, {-20, 0, 0}, {0, 1, 0}, 2.5, 140},
+      {"azimuth -90: the eye on +x", {-90, 0, 20}, {20, 0, 0}, {0, 1, 0}, 2.5, 140},
+      {"azimuth 180: the eye on -z", {180, 0, 20}, {0, 0, -20}, {0, 1, 0}, 2.5, 140},
+      {"azimuth 370 is azimuth 10", {370, 0, 20}, {-20 * std::sin(std::numbers::pi / 18), 0, 20 * std::cos(std::numbers::pi / 18)}, {0, 1, 0}, 2.5, 140},
+      {"azimuth 45, elevation 45", {45, 45, 10}, {-5, 10 * kHalfSqrt2, 5}, {0, kHalfSqrt2, 0}, 1.25, 70},
+      {"elevation -30: below the box", {0, -30, 20}, {0, -10, 10 * kSqrt3}, {0, kSqrt3 / 2, 0}, 2.5, 140},
+      {"elevation 120: over the pole, up reversed", {0, 120, 20}, {0, 10 * kSqrt3, -10}, {0, -0.5, 0}, 2.5, 140},
+      {"elevation 180: behind, upside down", {0, 180, 8}, {0, 0, -8}, {0, -1, 0}, 1, 56},
+      {"elevation -120: under the pole, up reversed", {0, -120, 20}, {0, -10 * kSqrt3, -10}, {0, -0.5, 0}, 2.5, 140},
+      {"nearer by 2000 steps of 0.01: distance 0", {0, 30, 0}, {0, 0, 0}, {0, kSqrt3 / 2, 0}, 0, 0},
+      {"distance below 0: the eye on the opposite side", {0, 30, -4}, {0, -2, -2 * kSqrt3}, {0, kSqrt3 / 2, 0}, -0.5, -28},
+      {"distance below 0 at azimuth 90", {90, 0, -1}, {1, 0, 0}, {0, 1, 0}, -0.125, -7},
+      {"elevation 90 at azimuth 0: the picture's up along -z", {0, 90, 20}, {0, 20, 0}, {0, 0, -1}, 2.5, 140},
+      {"elevation 90 at azimuth 90: up along +x", {90, 90, 20}, {0, 20, 0}, {1, 0, 0}, 2.5, 140},
+      {"elevation 270: below the centre, up along +z", {0, 270, 20}, {0, -20, 0}, {0, 0, 1}, 2.5, 140},
+      {"elevation -90 at azimuth 30", {30, -90, 10}, {0, -10, 0}, {-0.5, 0, kSqrt3 / 2}, 1.25, 70},
   };
   for (const CameraCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -49,9 +52,9 @@ TEST(OrbitCamera, ViewValuesTable) {
     EXPECT_NEAR(v.eye.x, c.eye.x, kTolerance);
     EXPECT_NEAR(v.eye.y, c.eye.y, kTolerance);
     EXPECT_NEAR(v.eye.z, c.eye.z, kTolerance);
-    EXPECT_EQ(v.up.x, 0.0);
-    EXPECT_NEAR(v.up.y, c.upY, kTolerance);
-    EXPECT_EQ(v.up.z, 0.0);
+    EXPECT_NEAR(v.up.x, c.up.x, kTolerance);
+    EXPECT_NEAR(v.up.y, c.up.y, kTolerance);
+    EXPECT_NEAR(v.up.z, c.up.z, kTolerance);
     EXPECT_EQ(v.nearPlane, c.nearPlane);
     EXPECT_EQ(v.farPlane, c.farPlane);
     EXPECT_EQ(v.fieldOfView, 90.0);

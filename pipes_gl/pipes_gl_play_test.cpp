@@ -256,6 +256,29 @@ TEST(PipesGLPlay, RightButtonDragTurnsTheCameraAndNothingElseDoes) {
   EXPECT_EQ(elevation, 55);
 }
 
+// A drag of exactly 60 pixels down from the start puts the eye straight above the centre (90
+// degrees), and 240 straight below it (270): those frames show the box as the neighbouring
+// elevations do, turned the same way, not a black frame.
+TEST(PipesGLPlay, AtThePolesTheBoxShowsAsBesideThem) {
+  const int downs[] = {59, 60, 61, 240, 60};
+  std::string script = "clock 55\n";
+  for (std::size_t i = 0; i < std::size(downs); ++i)
+    script += "mouse 0 " + std::to_string(downs[i]) + " 2\nframes 1\nsnap pole" + std::to_string(i) + ".png\n";
+  script += "down 27\nframes 1000\n";
+  const kitplay::PlayResult r = PlayPipes(script);
+  const std::vector<Rgb> pipes = oracle::PipeColoursShown();
+  for (std::size_t i = 0; i < std::size(downs); ++i) {
+    const double elevation = 30 + downs[i];
+    SCOPED_TRACE("elevation " + std::to_string(elevation));
+    const std::vector<uint8_t> picture = Snapshot(r, "pole" + std::to_string(i) + ".png");
+    ASSERT_FALSE(picture.empty());
+    const oracle::BoxAgreement box = oracle::CheckBox(picture, Projector(0, elevation, 20), pipes);
+    EXPECT_GT(box.samples, 500);
+    EXPECT_EQ(box.missed, 0) << oracle::Report(box);
+    EXPECT_EQ(box.strayWhite + box.strayOther, 0) << oracle::Report(box);
+  }
+}
+
 // The first frame shows the box from the start camera; every frame asks for the colours of the
 // growing pipes of the model run on the same seed (28 pipes, voluntary turns), new ones
 // appearing until 28 exist; after 2100 frames (two unit steps, with their turns) the picture

@@ -51,5 +51,16 @@ TEST(PipesGLWindow, OpenGLFramesReachTheWindowAndEscHeldEndsWithExitCodeZero) {
   EXPECT_EQ(exitCode, 0) << program.Errors();
 }
 
+// An X server without GLX: the program cannot draw and says why, with exit code 1 (not a signal,
+// so no core) and that one line.
+TEST(PipesGLWindow, WithoutGLXEndsWithExitCodeOneAndTheReason) {
+  wt::XServer x({"-extension", "GLX"});
+  ASSERT_TRUE(x.Ok()) << x.Error();
+  wt::Child program({PIPES_GL_BINARY}, x.Display());
+  ASSERT_TRUE(program.Started());
+  EXPECT_EQ(program.Wait(30), 1) << "(-1: a hang) " << program.Errors();
+  EXPECT_EQ(program.Errors(), "GraphKit: the window's OpenGL context is not available: GLX is not supported\n");
+}
+
 }  // namespace
 }  // namespace pipes_gl

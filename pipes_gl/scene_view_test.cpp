@@ -85,6 +85,10 @@ TEST_F(SceneView, BoxAloneAgreesWithTheProjectionOfItsCorners) {
       {200, 45, 17},  // from behind, close
       {0, 120, 20},   // over the pole: upside down
       {60, -150, 30},
+      {0, 90, 20},    // at the poles: looking straight down or up
+      {30, 270, 20},
+      {-120, -90, 20},
+      {45, 450, 15},
   };
   for (const OrbitCamera& c : cameras) {
     SCOPED_TRACE("azimuth " + std::to_string(c.azimuth) + " elevation " + std::to_string(c.elevation) +
@@ -242,6 +246,36 @@ TEST_F(SceneView, DistanceAtOrBelowZeroDrawsWithoutFailing) {
   State.camera = kCameraStart;
   const oracle::BoxAgreement box = oracle::CheckBox(Frame(), Projector(0, 30, 20));
   EXPECT_EQ(box.missed + box.strayWhite + box.strayOther, 0) << box.firstProblem;
+}
+
+// At a pole the frame is the one between its neighbours: the box and a pipe seen from a
+// ten-thousandth of a degree either side of it (where the up vector (0, cos e, 0) still works)
+// differ from it in a handful of pixels at most, and the pipe is there.
+TEST_F(SceneView, AtAPoleTheFrameIsTheOneBetweenItsNeighbours) {
+  Model.PipeTable[0] = MakePipe(12, 1, {{3, 3, 3}}, {12, 3, 3});
+  Model.pipeCount = 1;
+  auto differing = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); i += 3) n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    return n;
+  };
+  auto lit = [](const std::vector<uint8_t>& a) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); i += 3) n += a[i] != 0 || a[i + 1] != 0 || a[i + 2] != 0;
+    return n;
+  };
+  for (const OrbitCamera& pole : {OrbitCamera{0, 90, 20}, OrbitCamera{70, 270, 20}, OrbitCamera{-30, -90, 12}}) {
+    SCOPED_TRACE("azimuth " + std::to_string(pole.azimuth) + " elevation " + std::to_string(pole.elevation));
+    State.camera = pole;
+    const std::vector<uint8_t> at = Frame();
+    State.camera.elevation = pole.elevation - 1e-4;
+    const std::vector<uint8_t> before = Frame();
+    State.camera.elevation = pole.elevation + 1e-4;
+    const std::vector<uint8_t> after = Frame();
+    EXPECT_GT(lit(at), 1000);
+    EXPECT_LE(differing(at, before), 20);
+    EXPECT_LE(differing(at, after), 20);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // pipes_wire in the real window under an X server of the test's own: the picture reaches the
-// window, Esc held ends the program, and shown frames are paced.
+// window, also on a server without GLX (the program draws no OpenGL), Esc held ends the program,
+// and shown frames are paced.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "window_test_support.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 class PipesWireWindow : public ::testing::Test {
  protected:
+  explicit PipesWireWindow(const std::vector<std::string>& xOptions = {}) : x_(xOptions) {}
   void SetUp() override { ASSERT_TRUE(x_.Ok()) << x_.Error(); }
 
   wt::ToolResult Xdotool(std::vector<std::string> args) {
@@ -19,10 +22,17 @@ class PipesWireWindow : public ::testing::Test {
     return wt::RunTool(args, x_.Display(), 30);
   }
 
+  void TheBoxReachesTheWindowAndEscHeldEndsTheProgram();
+
   wt::XServer x_;
 };
 
-TEST_F(PipesWireWindow, TheBoxReachesTheWindowAndEscHeldEndsTheProgram) {
+class PipesWireWithoutGlx : public PipesWireWindow {
+ protected:
+  PipesWireWithoutGlx() : PipesWireWindow({"-extension", "GLX"}) {}
+};
+
+void PipesWireWindow::TheBoxReachesTheWindowAndEscHeldEndsTheProgram() {
   wt::Child program({PIPES_WIRE_BINARY}, x_.Display());
   ASSERT_TRUE(program.Started());
   const wt::ToolResult found = Xdotool({"search", "--sync", "--name", "^CONDUCTE 3D$"});
@@ -50,6 +60,14 @@ TEST_F(PipesWireWindow, TheBoxReachesTheWindowAndEscHeldEndsTheProgram) {
   ASSERT_EQ(Xdotool({"keydown", "--window", window, "Escape"}).exitCode, 0);
   EXPECT_EQ(program.Wait(60), 0) << program.Errors();
   Xdotool({"keyup", "Escape"});
+}
+
+TEST_F(PipesWireWindow, TheBoxReachesTheWindowAndEscHeldEndsTheProgram) {
+  TheBoxReachesTheWindowAndEscHeldEndsTheProgram();
+}
+
+TEST_F(PipesWireWithoutGlx, TheBoxReachesTheWindowAndEscHeldEndsTheProgram) {
+  TheBoxReachesTheWindowAndEscHeldEndsTheProgram();
 }
 
 TEST_F(PipesWireWindow, ShownFramesComeNoSoonerThanTwoMillisecondsApart) {

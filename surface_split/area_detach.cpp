@@ -1,6 +1,7 @@
 #include "area_detach.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "surface_geometry.h"
@@ -10,7 +11,7 @@ namespace surface_split {
 namespace {
 
 bool Append(PointTable& table, int32_t& count, RealPoint p) {
-  if (count == kPointCapacity) return false;
+  if (count == kTableCapacity) return false;
   table[++count] = p;
   return true;
 }
@@ -48,6 +49,9 @@ bool SplitPiece() {
   s.pieceACount = 0;
   s.pieceBCount = 0;
   s.cutCount = 0;
+  // Only a crossing found in this split may make a vertex skipped: a point left by an earlier
+  // test could equal vertex 1 and drop it with its edge. No vertex equals NaN.
+  s.LastCrossing = RealPoint{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
   int side = 1;
   const int32_t n = s.workCount;
   for (int32_t i = 1; i <= n; ++i) {
@@ -75,9 +79,12 @@ bool DetachArea(double target) {
   PointTable saved;
   int32_t savedCount = 0;
   CopyTable(s.CutPoints, s.cutCount, saved, savedCount);
+  s.searchCuts = 0;
+  // From a pivot inside the surface or on its outline no cut detaches a piece that grows from
+  // vertex 1; whatever the search ended on would not be the area asked for.
+  if (s.CutMode != 0 && !PointOutsidePolygon(s.Pivot, s.surfaceCount, s.Surface)) return false;
 
   CopyTable(s.Surface, s.surfaceCount, s.WorkPiece, s.workCount);
-  s.searchCuts = 0;
   bool done = false;
   while (!done) {
     if (s.searchCuts == kMaxCuts) break;

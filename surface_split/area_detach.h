@@ -15,12 +15,13 @@ inline constexpr int32_t kMaxCuts = 200;
 // (CutMode 0) the segment PolarPoint(C, CutAngle + π, CutReach) .. PolarPoint(C, CutAngle,
 // CutReach); in point mode (any other CutMode) the segment from Pivot to PolarPoint(Pivot,
 // DirectionAngle(Pivot, C), CutReach). Walking the vertices in order from side 1: a vertex equal
-// to LastCrossing (as left by the latest IntersectSegments call anywhere, so for vertex 1 by
-// the call before this split) is skipped with the edge that starts at it; any other goes to
+// to LastCrossing, the crossing of the previous edge's test in this split (LastCrossing starts
+// each split as NaN, so vertex 1 is never skipped), is skipped with the edge that starts at it;
+// any other goes to
 // PieceA on side 1, to PieceB on side 2; then its edge is tested against the cut, and on a hit
 // the side changes and the crossing goes to PieceA, PieceB and CutPoints, in that order. So a
 // crossing exactly at a vertex counts once. Returns false, leaving the tables part-filled, when
-// one of them would pass kPointCapacity points.
+// one of them would pass kTableCapacity points.
 bool SplitPiece();
 
 // Finds the cut that detaches `target` square pixels from the side of vertex 1 of State.Surface
@@ -28,9 +29,10 @@ bool SplitPiece();
 // each SplitPiece gives aA = PolygonArea(PieceA); |target - aA| <= AreaTolerance ends the search;
 // otherwise target > aA takes PieceA's area off the target and goes on with PieceB, and target
 // < aA goes on with PieceA. Returns true when the search ends so.
-// It gives up and returns false, with CutPoints and cutCount as they were on entry, when a cut
-// does not divide the work piece (PieceB empty, or PieceA the whole work piece point for point),
-// when a table would pass kPointCapacity points, or after kMaxCuts cuts. State.searchCuts is the
+// It gives up and returns false, with CutPoints and cutCount as they were on entry: at once, with
+// no cut, in point mode (CutMode not 0) when Pivot lies inside the surface or on its outline;
+// when a cut does not divide the work piece (PieceB empty, or PieceA the whole work piece point
+// for point); when a table would pass kTableCapacity points; or after kMaxCuts cuts. State.searchCuts is the
 // number of cuts made either way. LastCrossing is left as the latest test left it.
 bool DetachArea(double target);
 

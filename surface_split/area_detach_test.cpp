@@ -121,50 +121,36 @@ TEST(DetachArea, TheWholeAreaStillFindsACutAtTheFarCorner) {
 // y = 10 through the vertices (20, 10) and (0, 10).
 const std::vector<RealPoint> kDiamond = {{10, 0}, {20, 10}, {10, 20}, {0, 10}};
 
-TEST(SplitPiece, ACrossingExactlyAtAVertexCountsOnce) {
-  State = SurfaceSplitState{};
-  State.CutMode = 1;
-  State.Pivot = RealPoint{-100, 10};
-  State.LastCrossing = RealPoint{-1, -1};
-  LoadWorkPiece(kDiamond);
-  ASSERT_TRUE(SplitPiece());
-  const std::vector<RealPoint> a = Points(State.PieceA, State.pieceACount);
-  const std::vector<RealPoint> b = Points(State.PieceB, State.pieceBCount);
-  const std::vector<RealPoint> cut = Points(State.CutPoints, State.cutCount);
-  ASSERT_EQ(a.size(), 3u);
-  ASSERT_EQ(b.size(), 3u);
-  ASSERT_EQ(cut.size(), 2u);
-  const RealPoint wantA[] = {{10, 0}, {20, 10}, {0, 10}};
-  const RealPoint wantB[] = {{20, 10}, {10, 20}, {0, 10}};
-  const RealPoint wantCut[] = {{20, 10}, {0, 10}};
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(a[i].x, wantA[i].x) << i;
-    EXPECT_EQ(a[i].y, wantA[i].y) << i;
-    EXPECT_EQ(b[i].x, wantB[i].x) << i;
-    EXPECT_EQ(b[i].y, wantB[i].y) << i;
+TEST(SplitPiece, ACrossingExactlyAtAVertexCountsOnceWhateverAnEarlierTestLeft) {
+  // Whatever crossing an earlier test left behind, vertex 1 among them, the split starts afresh.
+  const RealPoint leftBefore[] = {{-1, -1}, {10, 0}};
+  for (const RealPoint& before : leftBefore) {
+    State = SurfaceSplitState{};
+    State.CutMode = 1;
+    State.Pivot = RealPoint{-100, 10};
+    State.LastCrossing = before;
+    LoadWorkPiece(kDiamond);
+    ASSERT_TRUE(SplitPiece());
+    const std::vector<RealPoint> a = Points(State.PieceA, State.pieceACount);
+    const std::vector<RealPoint> b = Points(State.PieceB, State.pieceBCount);
+    const std::vector<RealPoint> cut = Points(State.CutPoints, State.cutCount);
+    ASSERT_EQ(a.size(), 3u) << before.x;
+    ASSERT_EQ(b.size(), 3u) << before.x;
+    ASSERT_EQ(cut.size(), 2u) << before.x;
+    const RealPoint wantA[] = {{10, 0}, {20, 10}, {0, 10}};
+    const RealPoint wantB[] = {{20, 10}, {10, 20}, {0, 10}};
+    const RealPoint wantCut[] = {{20, 10}, {0, 10}};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(a[i].x, wantA[i].x) << i;
+      EXPECT_EQ(a[i].y, wantA[i].y) << i;
+      EXPECT_EQ(b[i].x, wantB[i].x) << i;
+      EXPECT_EQ(b[i].y, wantB[i].y) << i;
+    }
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(cut[i].x, wantCut[i].x) << i;
+      EXPECT_EQ(cut[i].y, wantCut[i].y) << i;
+    }
   }
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(cut[i].x, wantCut[i].x) << i;
-    EXPECT_EQ(cut[i].y, wantCut[i].y) << i;
-  }
-}
-
-TEST(SplitPiece, VertexOneIsSkippedWhenTheCrossingLeftBeforeEqualsIt) {
-  State = SurfaceSplitState{};
-  State.CutMode = 1;
-  State.Pivot = RealPoint{-100, 10};
-  State.LastCrossing = RealPoint{10, 0};  // vertex 1
-  LoadWorkPiece(kDiamond);
-  ASSERT_TRUE(SplitPiece());
-  // Vertex 1 and its edge are passed over; the walk starts at (20, 10), whose edge the cut
-  // meets at its start.
-  const std::vector<RealPoint> a = Points(State.PieceA, State.pieceACount);
-  ASSERT_EQ(a.size(), 3u);
-  EXPECT_EQ(a[0].x, 20);
-  EXPECT_EQ(a[1].x, 20);
-  EXPECT_EQ(a[2].x, 0);
-  EXPECT_EQ(State.pieceBCount, 3);
-  EXPECT_EQ(State.cutCount, 2);
 }
 
 TEST(DetachArea, ACutThroughTwoVerticesYieldsTwoCutPoints) {
@@ -227,7 +213,7 @@ TEST(DetachArea, GivesUpWhenCutsCannotEndAndKeepsThePreviousCut) {
     double angle;
     RealPoint pivot;
     double target;
-    int32_t cuts;  // cuts made before giving up; 0: any number up to kMaxCuts
+    int32_t cuts;  // cuts made before giving up; 0: any number up to kMaxCuts; -1: none
   };
   const Case cases[] = {
       // The ray from a pivot between the arms through the vertex mean meets nothing: PieceB
@@ -238,11 +224,12 @@ TEST(DetachArea, GivesUpWhenCutsCannotEndAndKeepsThePreviousCut) {
       // A negative amount can never be reached: the pieces shrink towards vertex 1 until a cut
       // no longer divides them or the cuts run out.
       {"negative target", kSquare, 0, kPi / 4, {0, 0}, -5, 0},
-      // A pivot inside the surface: every cut is a ray that leaves the piece once. Here the
-      // pieces come round in a cycle without end, until the cuts run out...
-      {"pivot inside, cycling", kSquare, 1, 0, {420, 170}, 30000, kMaxCuts},
-      // ... and here the third cut leaves PieceA the whole work piece.
-      {"pivot inside, near a corner", kSquare, 1, 0, {350, 250}, 10000, 3},
+      // A pivot inside the surface or on its outline: no cut is tried (cuts that leave the
+      // piece once would cycle without end, or end with a wrong area).
+      {"pivot inside", kSquare, 1, 0, {420, 170}, 30000, -1},
+      {"pivot on a vertex", kSquare, 1, 0, {500, 300}, 1000, -1},
+      {"pivot on an edge", kSquare, 1, 0, {400, 100}, 1000, -1},
+      {"pivot on an edge, any point mode", kSquare, -3, 0, {300, 200}, 1000, -1},
   };
   for (const Case& c : cases) {
     State = SurfaceSplitState{};
@@ -255,7 +242,7 @@ TEST(DetachArea, GivesUpWhenCutsCannotEndAndKeepsThePreviousCut) {
     State.CutPoints[2] = RealPoint{3, 4};
     EXPECT_FALSE(DetachArea(c.target)) << c.what;
     if (c.cuts != 0) {
-      EXPECT_EQ(State.searchCuts, c.cuts) << c.what;
+      EXPECT_EQ(State.searchCuts, c.cuts < 0 ? 0 : c.cuts) << c.what;
     }
     EXPECT_LE(State.searchCuts, kMaxCuts) << c.what;
     ASSERT_EQ(State.cutCount, 2) << c.what;

@@ -17,7 +17,7 @@ void FindCandidates() {
     int32_t j = next;
     while (j != prev) {
       const int32_t k = j == n ? 1 : j + 1;
-      const double theta = s.CutMode == 1 ? DirectionAngle(s.Pivot, s.Surface[i]) : s.CutAngle;
+      const double theta = s.CutMode != 0 ? DirectionAngle(s.Pivot, s.Surface[i]) : s.CutAngle;
       const RealPoint q1 = PolarPoint(s.Surface[i], theta + std::numbers::pi, CutReach);
       const RealPoint q2 = PolarPoint(s.Surface[i], theta, CutReach);
       if (IntersectSegments(q1, q2, s.Surface[j], s.Surface[k]).hit) ++hits;

@@ -10,7 +10,7 @@ namespace surface_split {
 // Empties State.Candidates and appends, in vertex order, every vertex i of State.Surface whose
 // segment Q1Q2 = PolarPoint(vertex i, θ + π, CutReach) .. PolarPoint(vertex i, θ, CutReach) meets
 // no edge of the surface that does not end at vertex i. θ is DirectionAngle(Pivot, vertex i)
-// when CutMode is exactly 1, else CutAngle. For a convex surface these are the two vertices
+// in point mode (CutMode not 0, as for the cuts), CutAngle in line mode. For a convex surface these are the two vertices
 // where a line of the cut direction (line mode) or a tangent from an outside pivot (point mode)
 // touches it; a pivot inside a convex surface gives none; a surface of one or two vertices tests
 // no edge, so each of its vertices is a candidate. Every edge test overwrites LastCrossing.

@@ -67,4 +67,23 @@ RealPoint VertexCentroid(int32_t n, const PointTable& T) {
   return c;
 }
 
+bool PointOutsidePolygon(RealPoint p, int32_t n, const PointTable& T) {
+  int32_t winding = 0;
+  for (int32_t i = 1; i <= n; ++i) {
+    const RealPoint a = T[i];
+    const RealPoint b = T[i == n ? 1 : i + 1];
+    // The cross product (b - a) x (p - a): its sign tells on which side of the line a->b p lies.
+    const double side = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
+    const bool withinX = std::fmin(a.x, b.x) <= p.x && p.x <= std::fmax(a.x, b.x);
+    const bool withinY = std::fmin(a.y, b.y) <= p.y && p.y <= std::fmax(a.y, b.y);
+    if (side == 0 && withinX && withinY) return false;  // on the edge
+    if (a.y <= p.y) {
+      if (b.y > p.y && side > 0) ++winding;  // the edge crosses p's row going one way
+    } else {
+      if (b.y <= p.y && side < 0) --winding;  // and going back
+    }
+  }
+  return winding == 0;
+}
+
 }  // namespace surface_split

@@ -39,4 +39,9 @@ double PolygonArea(int32_t n, const PointTable& T);
 // T[i].y / n), each term divided by n before it is added. n = 0 gives (0, 0).
 RealPoint VertexCentroid(int32_t n, const PointTable& T);
 
+// True when p lies on no edge of the polygon T[1..n] (the last edge closing back to T[1]) and
+// the polygon does not wind round it (winding number 0): for a simple polygon, strictly outside.
+// Exact for whole-number coordinates, as the mouse gives them. n = 0 gives true.
+bool PointOutsidePolygon(RealPoint p, int32_t n, const PointTable& T);
+
 }  // namespace surface_split

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
+
+#include "convex_samples.h"
 
 namespace surface_split {
 namespace {
@@ -107,6 +110,75 @@ TEST(PolygonArea, ReadsOnlyTheCountedVertices) {
   PointTable t = Load({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {500, 500}});
   EXPECT_EQ(PolygonArea(4, t), 100);
   EXPECT_EQ(PolygonArea(3, t), 50);
+}
+
+TEST(PointOutsidePolygon, OnTheOutlineOrInsideIsNotOutside) {
+  struct Case {
+    const char* what;
+    std::vector<RealPoint> polygon;
+    RealPoint p;
+    bool outside;
+  };
+  const std::vector<RealPoint> square = {{300, 100}, {500, 100}, {500, 300}, {300, 300}};
+  // An L whose notch, (450, 250), lies outside it although the vertices surround it.
+  const std::vector<RealPoint> ell = {{300, 100}, {400, 100}, {400, 200}, {500, 200}, {500, 300}, {300, 300}};
+  // A bow tie crossing itself at (400, 200).
+  const std::vector<RealPoint> bowTie = {{300, 100}, {500, 300}, {500, 100}, {300, 300}};
+  const Case cases[] = {
+      {"square, inside", square, {420, 170}, false},
+      {"square, on a vertex", square, {500, 300}, false},
+      {"square, on an edge", square, {400, 100}, false},
+      {"square, on the closing edge", square, {300, 200}, false},
+      {"square, a pixel above", square, {400, 99}, true},
+      {"square, on the line of an edge beyond its end", square, {600, 100}, true},
+      {"square, level with a vertex", square, {200, 300}, true},
+      {"ell, in the notch", ell, {450, 150}, true},
+      {"ell, in the foot", ell, {450, 250}, false},
+      {"bow tie, in a lobe", bowTie, {320, 200}, false},
+      {"bow tie, at the crossing", bowTie, {400, 200}, false},
+      {"bow tie, above the crossing", bowTie, {400, 150}, true},
+      {"one vertex, on it", {{40, 50}}, {40, 50}, false},
+      {"one vertex, beside it", {{40, 50}}, {41, 50}, true},
+      {"two vertices, between them", {{40, 50}, {60, 50}}, {50, 50}, false},
+      {"no vertex", {}, {0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    const PointTable t = Load(c.polygon);
+    EXPECT_EQ(PointOutsidePolygon(c.p, int32_t(c.polygon.size()), t), c.outside) << c.what;
+  }
+}
+
+TEST(PointOutsidePolygon, AgreesWithTheSidesOfRandomConvexPolygons) {
+  // For a strictly convex polygon a point is outside exactly when it lies strictly beyond the
+  // line of some edge; points are drawn around the polygon, with its vertices and edge midpoints.
+  std::mt19937_64 rng(19);
+  for (int round = 0; round < 300; ++round) {
+    const std::vector<RealPoint> poly = samples::RandomConvexPolygon(rng, 12);
+    const PointTable t = Load(poly);
+    double area2 = 0, minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    std::vector<RealPoint> probes;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const RealPoint& a = poly[i];
+      const RealPoint& b = poly[(i + 1) % poly.size()];
+      area2 += a.x * b.y - b.x * a.y;
+      minX = std::fmin(minX, a.x), maxX = std::fmax(maxX, a.x), minY = std::fmin(minY, a.y), maxY = std::fmax(maxY, a.y);
+      probes.push_back(a);
+      probes.push_back(RealPoint{std::floor((a.x + b.x) / 2), std::floor((a.y + b.y) / 2)});
+    }
+    for (int k = 0; k < 40; ++k)
+      probes.push_back(RealPoint{double(samples::UniformInt(rng, int64_t(minX) - 5, int64_t(maxX) + 5)),
+                                 double(samples::UniformInt(rng, int64_t(minY) - 5, int64_t(maxY) + 5))});
+    for (const RealPoint& p : probes) {
+      bool beyond = false;
+      for (std::size_t i = 0; i < poly.size(); ++i) {
+        const RealPoint& a = poly[i];
+        const RealPoint& b = poly[(i + 1) % poly.size()];
+        const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        beyond = beyond || (area2 > 0 ? cross < 0 : cross > 0);
+      }
+      ASSERT_EQ(PointOutsidePolygon(p, int32_t(poly.size()), t), beyond) << round << ": " << p.x << "," << p.y;
+    }
+  }
 }
 
 }  // namespace

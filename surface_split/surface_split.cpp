@@ -57,26 +57,36 @@ void EnterVertices() {
   } while (State.buttons != gk::kMouseRight && !gk::KeyWaiting());
 }
 
-// Line mode: a press gives S, the rubber-band line follows the mouse to the next press, E.
+// Line mode: a press gives S, the rubber-band line follows the mouse to the next press, E. The
+// grey line stays on the screen while the mouse rests: only when the end moves is the old line
+// drawn over in black and the new one drawn. A left press leaves the line white; a key or another
+// button takes the grey line away.
 void EnterDirection() {
   if (State.buttons == gk::kMouseLeft) State.lineStart = {State.mouseX, State.mouseY};
   do {
     ReadMouse();
   } while (State.buttons != 0);
+  bool shown = false;  // a grey line from S to lineEnd is on the screen
   do {
     ReadMouse();
-    State.lineEnd = {State.mouseX, State.mouseY};
-    gk::SetDrawColor(gk::kGrey);
-    DrawLine(State.lineStart, State.lineEnd);
-    if (State.lineEnd.x != State.lineStart.x || State.lineEnd.y != State.lineStart.y) {
-      gk::SetDrawColor(gk::kBlack);
+    const surface_split::ScreenPoint end{State.mouseX, State.mouseY};
+    if (!shown || end.x != State.lineEnd.x || end.y != State.lineEnd.y) {
+      if (shown) {
+        gk::SetDrawColor(gk::kBlack);
+        DrawLine(State.lineStart, State.lineEnd);
+      }
+      State.lineEnd = end;
+      gk::SetDrawColor(gk::kGrey);
       DrawLine(State.lineStart, State.lineEnd);
+      shown = true;
     }
   } while (State.buttons == 0 && !gk::KeyWaiting());
   if (State.buttons == gk::kMouseLeft) {
     gk::SetDrawColor(gk::kWhite);
-    DrawLine(State.lineStart, State.lineEnd);
+  } else {
+    gk::SetDrawColor(gk::kBlack);
   }
+  DrawLine(State.lineStart, State.lineEnd);
   State.CutAngle = surface_split::DirectionAngle(RealPoint{double(State.lineStart.x), double(State.lineStart.y)},
                                                  RealPoint{double(State.lineEnd.x), double(State.lineEnd.y)});
 }
@@ -112,6 +122,9 @@ void ChooseCandidate() {
     const bool fits = n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
     State.ChosenCandidate = fits ? int32_t(n) : 0;
   }
+  // A number that names no candidate counts as candidate 1, as Enter does: starting from a vertex
+  // that is not extreme, the area would not grow from it.
+  if (State.ChosenCandidate < 1 || State.ChosenCandidate > State.candidateCount) State.ChosenCandidate = 1;
   surface_split::RotateToVertex(State.ChosenCandidate);
 }
 

@@ -3,8 +3,12 @@
 // The cuts it should draw come from the area search run here in the order the program runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -204,6 +208,21 @@ std::string Remaining(double total, double removed, const std::string& shown) {
   return "A mai ramas " + gk::FormatReal(total - removed, 4, 4) + " cat mai scoti <" + shown + ">:";
 }
 
+// Pixels that are not black in the rectangle (x1, y1) - (x2, y2), corners included.
+int Lit(const kitplay::Snapshot& s, int x1, int y1, int x2, int y2) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += !s.Is(x, y, gk::kBlack);
+  return n;
+}
+
+kitplay::Snapshot Snap(const kitplay::PlayResult& r, const std::string& name) {
+  kitplay::Snapshot s = kitplay::ReadSnapshot(r, name);
+  EXPECT_EQ(s.width, 800);
+  EXPECT_EQ(s.height, 600);
+  return s;
+}
+
 // ---- the whole dialogue ----
 
 TEST(SurfaceSplitPlay, LineModeFromTheConsoleQuestionToTheLastAmount) {
@@ -273,16 +292,19 @@ TEST(SurfaceSplitPlay, PointModeCutsFromThePivotAndNeverDrawsIt) {
 
 TEST(SurfaceSplitPlay, TheConsoleAnswerChoosesTheMode) {
   // After the vertices, one click at (260, 100). In point mode it is the pivot and the
-  // candidates follow at once: for the answer 1 the tangent points, (300, 400) first; any other
-  // non-zero answer also takes the pivot, but its candidates follow the (unset) level direction,
-  // (600, 150) first. In line mode the click starts the rubber-band line, and no candidate shows
-  // before a second press. Text that is no number, and no input at all, read as 0.
+  // candidates follow at once: for every non-zero answer the tangent points, (300, 400) first.
+  // In line mode the click starts the rubber-band line, and no candidate shows before a second
+  // press. Text that is no number, no input at all, and a line longer than 4096 characters read
+  // as 0.
   struct Case { const char* input; bool pointMode; Pt firstCandidate; };
   const Case cases[] = {{"1\n", true, {300, 400}},  {"  1  and more\n", true, {300, 400}},
-                        {"2\n", true, {600, 150}},  {"-1\n", true, {600, 150}},
+                        {"2\n", true, {300, 400}},  {"-1\n", true, {300, 400}},
                         {"0\n", false, {}},         {"abc\n", false, {}},
                         {"1x\n", false, {}},        {"", false, {}}};
-  for (const Case& c : cases) {
+  const std::string longLine = "1" + std::string(5000, ' ') + "\n";
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.push_back(Case{longLine.c_str(), false, {}});
+  for (const Case& c : all) {
     const kitplay::PlayResult r = PlaySplit(Vertices(kTriangle) + Click({260, 100}) + "polls 20\n", c.input);
     EXPECT_EQ(r.output, kQuestion) << c.input;
     const std::vector<std::string> lines = Calls(r);
@@ -325,40 +347,61 @@ TEST(SurfaceSplitPlay, TheRightButtonEndsVertexEntry) {
   EXPECT_EQ(kept[white + 1], Colour(gk::kRed));  // then the outline
 }
 
-TEST(SurfaceSplitPlay, TheRubberBandFollowsTheMouseAndErasesItselfUntilThePress) {
-  // Each move changes one coordinate, so that a reading between two script steps cannot see a
-  // place the mouse never was.
-  const Pt s{300, 520};
-  const std::string script = Vertices(kTriangle) + Click(s) + Mouse({400, 520}, 0) + Mouse({550, 520}, 0) +
-                             Mouse({650, 520}, 0) + Mouse({650, 560}, 0) + Mouse({650, 560}, 1) + "polls 20\n";
-  const std::vector<std::string> lines = Calls(PlaySplit(script));
-  const std::size_t from = Find(lines, CallLine("DrawCircle", {700, 450, 2})) + 1;
-  const std::size_t to = Find(lines, Colour(gk::kRed), from);
-  ASSERT_LT(to, lines.size());
-  // Every line drawn from S in grey is drawn over in black unless it ends at S; the ends follow
-  // the mouse in order; the press at (650, 560) leaves the line in white.
-  std::vector<std::string> ends;
-  for (std::size_t i = from; i < to;) {
-    if (lines[i] == Colour(gk::kWhite)) {
-      EXPECT_EQ(lines[i + 1], "DrawLine 300 520 650 560");
-      EXPECT_EQ(i + 2, to);
-      break;
+// Points along the line from a to b, one for each pixel column or row (whichever the line
+// spans more of), without the first and last 3 (where other marks may lie).
+std::vector<Pt> LinePixels(Pt a, Pt b) {
+  std::vector<Pt> out;
+  const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+  for (int k = 3; k <= steps - 3; ++k)
+    out.push_back(Pt{Round(a.x + double(b.x - a.x) * k / steps), Round(a.y + double(b.y - a.y) * k / steps)});
+  return out;
+}
+
+TEST(SurfaceSplitPlay, TheRubberBandStaysWhileTheMouseRestsAndMovesWithIt) {
+  // The line is drawn once for each place the mouse rests, the old one drawn over in black only
+  // when the end moves; so a picture taken while the mouse rests shows it. A press leaves it
+  // white; a key instead takes it away.
+  const Pt s{300, 520}, e1{650, 520}, e2{650, 570};
+  const std::string grey = Colour(gk::kGrey), black = Colour(gk::kBlack);
+  auto line = [](Pt a, Pt b) { return CallLine("DrawLine", {a.x, a.y, b.x, b.y}); };
+  struct Case {
+    const char* what;
+    std::string end;               // the script after the mouse rested at e2
+    std::vector<std::string> last;  // the calls that end the entry
+  };
+  const Case cases[] = {
+      {"a press", Mouse(e2, 1) + "polls 20\n", {Colour(gk::kWhite), line(s, e2)}},
+      {"a key", "key 49\npolls 20\n", {black, line(s, e2)}},
+  };
+  for (const Case& c : cases) {
+    const std::string script = Vertices(kTriangle) + Click(s) + "polls 40\n" + Mouse(e1, 0) + "polls 40\nsnap one.png\n" +
+                               Mouse(e2, 0) + "polls 40\nsnap two.png\n" + c.end;
+    const kitplay::PlayResult r = PlaySplit(script);
+    const std::vector<std::string> lines = Calls(r);
+    const std::size_t from = Find(lines, CallLine("DrawCircle", {700, 450, 2})) + 1;
+    const std::size_t to = Find(lines, Colour(gk::kRed), from);
+    ASSERT_LT(to, lines.size()) << c.what;
+    std::vector<std::string> want = {grey, line(s, s), black, line(s, s), grey, line(s, e1), black, line(s, e1),
+                                     grey, line(s, e2)};
+    Append(want, c.last);
+    EXPECT_EQ(Slice(lines, from, to), want) << c.what;
+
+    // While the mouse rests at e1 the grey line is on the screen; once it rests at e2 the new
+    // line is, and the old one is gone.
+    const kitplay::Snapshot one = Snap(r, "one.png"), two = Snap(r, "two.png");
+    int greyOne = 0, greyTwo = 0, leftOne = 0;
+    const std::vector<Pt> first = LinePixels(s, e1), second = LinePixels(s, e2);
+    for (const Pt& p : first) {
+      greyOne += one.Is(p.x, p.y, gk::kGrey);
+      leftOne += !two.Is(p.x, p.y, gk::kBlack);
     }
-    ASSERT_EQ(lines[i], Colour(gk::kGrey)) << i;
-    const std::string line = lines[i + 1];
-    ASSERT_TRUE(StartsWith(line, "DrawLine 300 520 ")) << line;
-    if (ends.empty() || ends.back() != line) ends.push_back(line);
-    i += 2;
-    if (line != "DrawLine 300 520 300 520") {
-      ASSERT_EQ(lines[i], Colour(gk::kBlack));
-      ASSERT_EQ(lines[i + 1], line);
-      i += 2;
-    }
+    // The slanted line's pixels lie within one row of the ideal line.
+    for (const Pt& p : second)
+      greyTwo += two.Is(p.x, p.y - 1, gk::kGrey) || two.Is(p.x, p.y, gk::kGrey) || two.Is(p.x, p.y + 1, gk::kGrey);
+    EXPECT_EQ(greyOne, int(first.size())) << c.what;
+    EXPECT_EQ(greyTwo, int(second.size())) << c.what;
+    EXPECT_LE(leftOne, 3) << c.what << ": only where the two lines still share pixels near s";
   }
-  EXPECT_EQ(ends, (std::vector<std::string>{"DrawLine 300 520 300 520", "DrawLine 300 520 400 520",
-                                            "DrawLine 300 520 550 520", "DrawLine 300 520 650 520",
-                                            "DrawLine 300 520 650 560"}));
-  EXPECT_EQ(lines[to - 2], Colour(gk::kWhite));
 }
 
 TEST(SurfaceSplitPlay, AKeyEndsVertexEntryAndIsTheFirstPromptsFirstKey) {
@@ -406,11 +449,12 @@ TEST(SurfaceSplitPlay, Clicks200AndNoMore) {
 // ---- the candidate prompt ----
 
 TEST(SurfaceSplitPlay, TheCandidateAnswerPicksVertexOne) {
-  // Line mode at a level direction: candidates 1 (600, 150) and 2 (700, 450).
+  // Line mode at a level direction: candidates 1 (600, 150) and 2 (700, 450). A number that
+  // names no candidate is taken as candidate 1.
   struct Case { std::string typed; Pt first; };
-  const Case cases[] = {{"", {600, 150}}, {"1", {600, 150}}, {"2", {700, 450}}, {"0", {300, 400}},
-                        {"3", {300, 400}}, {"x", {300, 400}}, {"-1", {300, 400}}, {"9999999999", {300, 400}},
-                        {"4294967297", {300, 400}}};
+  const Case cases[] = {{"", {600, 150}}, {"1", {600, 150}}, {"2", {700, 450}}, {"0", {600, 150}},
+                        {"3", {600, 150}}, {"x", {600, 150}}, {"-1", {600, 150}}, {"9999999999", {600, 150}},
+                        {"4294967297", {600, 150}}};
   for (const Case& c : cases) {
     const std::vector<std::string> lines =
         Calls(PlaySplit(Vertices(kTriangle) + Direction({300, 520}, {700, 520}) + Answer(c.typed)));
@@ -443,21 +487,6 @@ TEST(SurfaceSplitPlay, TheEditorKeepsTenCharactersAndBackspaceClearsACell) {
   // window closes.
   want.push_back("CloseGraphWindow");
   EXPECT_EQ(Slice(lines, at, lines.size()), want);
-}
-
-// Pixels that are not black in the rectangle (x1, y1) - (x2, y2), corners included.
-int Lit(const kitplay::Snapshot& s, int x1, int y1, int x2, int y2) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += !s.Is(x, y, gk::kBlack);
-  return n;
-}
-
-kitplay::Snapshot Snap(const kitplay::PlayResult& r, const std::string& name) {
-  kitplay::Snapshot s = kitplay::ReadSnapshot(r, name);
-  EXPECT_EQ(s.width, 800);
-  EXPECT_EQ(s.height, 600);
-  return s;
 }
 
 TEST(SurfaceSplitPlay, BackspaceLeavesNoPartOfTheCharacterBehind) {
@@ -557,14 +586,12 @@ TEST(SurfaceSplitPlay, AnAmountThatCannotBeCutIsTakenBackAndReported) {
   const Case cases[] = {
       // No area is below 0: the pieces shrink until the search gives up.
       {"negative amount", "0\n", kTriangle, Direction({300, 520}, {700, 520}), "-5", -5},
-      // A pivot inside the square: cuts that leave the piece once come round in a cycle.
-      {"pivot inside", "1\n", kSquare, Click({420, 170}), "30000", 30000},
   };
   for (const Case& c : cases) {
     const std::string script =
         Vertices(c.surface) + c.entry + Answer("") + Answer("") + Answer(c.amount) + Answer("1000") + "polls 20\n";
     const std::vector<std::string> lines = Calls(PlaySplit(script, c.console));
-    Model m(c.surface, c.console[0] == '1' ? 1 : 0, 0, {420, 170}, 1);
+    Model m(c.surface, 0, 0, {0, 0}, 1);
     std::vector<RealPoint> first, ignored;
     ASSERT_TRUE(m.Cut(0, first)) << c.what;
     ASSERT_FALSE(m.Cut(c.amountValue, ignored)) << c.what;
@@ -583,43 +610,180 @@ TEST(SurfaceSplitPlay, AnAmountThatCannotBeCutIsTakenBackAndReported) {
   }
 }
 
-TEST(SurfaceSplitPlay, OnlyCompletePairsOfCutPointsAreDrawn) {
-  // The cut of 0 ends, as the search goes, with no cut point for a surface of one vertex (the
-  // cut meets no edge), with one for the square from a pivot inside it, and with five from a
-  // pivot on its corner: only whole pairs are drawn and listed.
-  struct Case {
-    const char* what;
-    const char* console;
-    std::vector<Pt> surface;
-    Pt pivot;
-    std::string entry;
-    size_t points;
-  };
-  const Case cases[] = {
-      {"no point", "0\n", {{400, 300}}, {0, 0}, Direction({300, 520}, {700, 520}), 0},
-      {"one point", "1\n", kSquare, {320, 280}, Click({320, 280}), 1},
-      {"five points", "1\n", kSquare, {300, 100}, Click({300, 100}), 5},
-  };
-  for (const Case& c : cases) {
-    const std::vector<std::string> lines =
-        Calls(PlaySplit(Vertices(c.surface) + c.entry + Answer("") + Answer("") + "polls 20\n", c.console));
-    Model m(c.surface, c.console[0] == '1' ? 1 : 0, 0, RealPoint{double(c.pivot.x), double(c.pivot.y)}, 1);
-    std::vector<RealPoint> points;
-    ASSERT_TRUE(m.Cut(0, points)) << c.what;
-    ASSERT_EQ(points.size(), c.points) << c.what;
-    const std::size_t first = FindPrefix(lines, "DrawTextAt 10 10 \"A mai ramas");
-    const std::size_t second = FindPrefix(lines, "DrawTextAt 10 10 \"A mai ramas", first + 1);
-    ASSERT_LT(second, lines.size()) << c.what;
-    const std::vector<std::string> between = Slice(lines, first, second);
-    const int pairs = int(c.points / 2);
-    EXPECT_EQ(CountLines(between, "DrawLine "), pairs) << c.what;
-    EXPECT_EQ(CountLines(between, "DrawTextAt 1 "), pairs) << c.what;
-    EXPECT_EQ(CountLines(between, Colour(gk::kYellow)), pairs) << c.what;
-    for (int k = 0; k < pairs; ++k) {
-      const RealPoint a = points[std::size_t(2 * k)], b = points[std::size_t(2 * k + 1)];
-      EXPECT_EQ(Count(between, Text(1, 90 + 9 * k, Coordinates(a) + "-" + Coordinates(b))), 1) << c.what;
+TEST(SurfaceSplitPlay, ACutWithoutCutPointsDrawsNothing) {
+  // The cut of 0 of a surface of one vertex meets no edge: no cut point, nothing drawn or listed.
+  const std::vector<std::string> lines =
+      Calls(PlaySplit(Vertices({{400, 300}}) + Direction({300, 520}, {700, 520}) + Answer("") + Answer("") + "polls 20\n"));
+  Model m({{400, 300}}, 0, 0, {0, 0}, 1);
+  std::vector<RealPoint> points;
+  ASSERT_TRUE(m.Cut(0, points));
+  ASSERT_EQ(points.size(), 0u);
+  const std::size_t first = FindPrefix(lines, "DrawTextAt 10 10 \"A mai ramas");
+  const std::size_t second = FindPrefix(lines, "DrawTextAt 10 10 \"A mai ramas", first + 1);
+  ASSERT_LT(second, lines.size());
+  const std::vector<std::string> between = Slice(lines, first, second);
+  EXPECT_EQ(CountLines(between, "DrawLine "), 0);
+  EXPECT_EQ(CountLines(between, "DrawTextAt 1 "), 0);
+}
+
+// ---- the area each cut really takes ----
+
+// The test's own geometry: the part of the polygon on the side of `keep` of the line through a
+// and b (one half-plane clip, exact for a convex polygon), and its area by the shoelace formula.
+double AreaOnTheSideOf(const std::vector<RealPoint>& poly, RealPoint a, RealPoint b, RealPoint keep) {
+  auto side = [&](RealPoint p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+  const double keepSide = side(keep);
+  std::vector<RealPoint> part;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const RealPoint p = poly[i], q = poly[(i + 1) % poly.size()];
+    const double sp = side(p) * keepSide, sq = side(q) * keepSide;
+    if (sp >= 0) part.push_back(p);
+    if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) {
+      const double t = sp / (sp - sq);
+      part.push_back(RealPoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
     }
   }
+  double twice = 0;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    const RealPoint p = part[i], q = part[(i + 1) % part.size()];
+    twice += p.x * q.y - q.x * p.y;
+  }
+  return std::fabs(twice) / 2;
+}
+
+// How far p lies from the nearest edge of the polygon.
+double DistanceToOutline(const std::vector<RealPoint>& poly, RealPoint p) {
+  double best = 1e300;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const RealPoint a = poly[i], b = poly[(i + 1) % poly.size()];
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    best = std::min(best, std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y));
+  }
+  return best;
+}
+
+TEST(SurfaceSplitPlay, EveryCutTakesTheAreaAskedForFromTheChosenVertex) {
+  // Each case: a surface, a console answer, a direction or pivot, a candidate answer and one
+  // amount. The program's cut (its panel line and yellow stretch) must be the one the search
+  // gives here, end on the outline, and cut off, on the side of the vertex the dialogue starts
+  // from, the amount asked for, by the test's own clip and shoelace.
+  std::vector<Pt> apex = {{400, 100}};  // an apex and 199 points on a level base: 200 vertices
+  for (int x = 300; x <= 498; ++x) apex.push_back(Pt{x, 500});
+  const std::vector<Pt> trapezoid = {{400, 200}, {600, 200}, {700, 550}, {300, 550}};
+  struct Case {
+    const char* what;
+    std::vector<Pt> surface;
+    std::string console;
+    Pt s, e;            // line mode: the direction drawn; point mode: s is the pivot
+    std::string typed;  // the candidate answer
+    Pt start;           // the vertex the dialogue must start from
+    double amount;
+  };
+  const Case cases[] = {
+      // Candidate 1 is (700, 550); the first split used to skip it, comparing it with the
+      // crossing left by the candidate search.
+      {"trapezoid, level direction", trapezoid, "0\n", {300, 580}, {500, 580}, "", {700, 550}, 1000},
+      {"trapezoid, level direction, candidate 2", trapezoid, "0\n", {300, 580}, {500, 580}, "2", {300, 550}, 5000},
+      // Answer 2 is point mode for the candidates as for the cuts: candidate 2 is the tangent
+      // point (600, 150), not (700, 450) of a level line.
+      {"triangle, console answer 2", kTriangle, "2\n", {260, 100}, {}, "2", {600, 150}, 10000},
+      {"triangle, console answer -7", kTriangle, "-7\n", {260, 100}, {}, "", {300, 400}, 10000},
+      // A number that names no candidate starts from candidate 1, (500, 100).
+      {"square, candidate 7", kSquare, "0\n", {260, 400}, {360, 500}, "7", {500, 100}, 1000},
+      {"square, candidate 0", kSquare, "0\n", {260, 400}, {360, 500}, "0", {500, 100}, 1000},
+      {"square, candidate x", kSquare, "0\n", {260, 400}, {360, 500}, "x", {500, 100}, 1000},
+      // 200 clicks: the first piece beyond the cut holds 201 points.
+      {"200 vertices", apex, "0\n", {300, 560}, {700, 561}, "", {400, 100}, 10000},
+      // A console line past 4096 characters reads as 0: line mode.
+      {"overlong console line", kTriangle, "1" + std::string(5000, ' ') + "\n", {300, 520}, {700, 520}, "", {600, 150},
+       1000},
+  };
+  for (const Case& c : cases) {
+    const bool pointMode = c.console == "2\n" || c.console == "-7\n";
+    const std::string entry = pointMode ? Click(c.s) : Direction(c.s, c.e);
+    std::ostringstream amount;
+    amount << c.amount;
+    const kitplay::PlayResult r = PlaySplit(Vertices(c.surface) + entry + Answer(c.typed) + Answer(amount.str()) + "polls 20\n", c.console);
+    const std::vector<std::string> lines = Calls(r);
+
+    // The surface as the dialogue turned it: vertex 1 is the first end of the light red outline.
+    const std::size_t outline = Find(lines, "ClearScreen", Find(lines, Text(10, 10, kCandidatePrompt)));
+    ASSERT_LT(outline + 3, lines.size()) << c.what;
+    EXPECT_TRUE(StartsWith(lines[outline + 3], CallLine("DrawLine", {c.start.x, c.start.y}))) << c.what << ": " << lines[outline + 3];
+
+    const double angle = DirectionAngle(RealPoint{double(c.s.x), double(c.s.y)}, RealPoint{double(c.e.x), double(c.e.y)});
+    const RealPoint pivot{double(c.s.x), double(c.s.y)};
+    std::vector<RealPoint> clicked = Real(c.surface);
+    int32_t chosen = 0;
+    {
+      Model probe(c.surface, pointMode ? 1 : 0, pointMode ? 0 : angle, pivot, 1);
+      for (std::size_t k = 0; k < probe.candidates.size(); ++k)
+        if (probe.candidates[k].x == c.start.x && probe.candidates[k].y == c.start.y) chosen = int32_t(k + 1);
+    }
+    ASSERT_NE(chosen, 0) << c.what << ": the start is no candidate";
+    Model m(c.surface, pointMode ? 1 : 0, pointMode ? 0 : angle, pivot, chosen);
+    std::vector<RealPoint> points;
+    ASSERT_TRUE(m.Cut(c.amount, points)) << c.what;
+    ASSERT_EQ(points.size(), 2u) << c.what;
+    EXPECT_EQ(Count(lines, Text(1, 90, Coordinates(points[0]) + "-" + Coordinates(points[1]))), 1) << c.what;
+    EXPECT_EQ(Count(lines, CallLine("DrawLine", {Round(points[0].x), Round(points[0].y), Round(points[1].x), Round(points[1].y)})), 1)
+        << c.what;
+    EXPECT_EQ(CountLines(lines, "DrawTextAt 1 "), 1) << c.what;  // no refusal
+
+    for (const RealPoint& p : points) EXPECT_LT(DistanceToOutline(clicked, p), 1e-6) << c.what;
+    const RealPoint keep{double(c.start.x), double(c.start.y)};
+    EXPECT_NEAR(AreaOnTheSideOf(clicked, points[0], points[1], keep), c.amount, AreaTolerance) << c.what;
+  }
+}
+
+TEST(SurfaceSplitPlay, APivotInsideOrOnTheOutlineRefusesEveryAmount) {
+  // No cut from such a pivot detaches a piece that grows from a vertex: every amount is refused
+  // and taken back, nothing is drawn, and an amount above the whole area still ends the program.
+  struct Case {
+    const char* what;
+    Pt pivot;
+  };
+  const Case cases[] = {{"on vertex (600, 150)", {600, 150}},
+                        {"inside", {550, 350}},
+                        {"on the edge (300, 400)-(600, 150)", {450, 275}},
+                        {"on the closing edge", {500, 425}}};
+  for (const Case& c : cases) {
+    const std::string script = Vertices(kTriangle) + Click(c.pivot) + Answer("") + Answer("10000") + Answer("") +
+                               Answer("57500") + Answer("99999");
+    const kitplay::PlayResult r = PlaySplit(script, "1\n");
+    const std::vector<std::string> lines = Calls(r);
+    const std::string refused = "DETASARE IMPOSIBILA !";
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(Count(lines, Text(1, 90 + 9 * k, refused)), 1) << c.what << " " << k;
+    }
+    EXPECT_EQ(Count(lines, Colour(gk::kYellow)), 0) << c.what;  // no cut drawn, so none taken
+    EXPECT_EQ(Count(lines, Text(10, 10, Remaining(57500, 0, "10000"))), 1) << c.what;
+    EXPECT_EQ(Count(lines, Text(10, 10, Remaining(57500, 0, "57500"))), 1) << c.what;
+    EXPECT_EQ(lines.back(), "CloseGraphWindow") << c.what;
+  }
+}
+
+TEST(SurfaceSplitPlay, AConsoleThatNeverEndsItsLineReadsAsZero) {
+  // /dev/zero as the console: a line of zero bytes without end. The program reads no further
+  // than 4096 characters, takes 0 (line mode) and goes on to cut 1000 from (600, 150).
+  const Pt s{300, 520}, e{700, 520};
+  std::string script = Vertices(kTriangle) + Direction(s, e) + Answer("") + Answer("1000") + "polls 20\n";
+  const kitplay::PlayResult r = kitplay::PlayShell("cat > s.play <<'EOF'\n" + script +
+                                                   "EOF\nexec \"$KITPLAY\" surface_split --script s.play --trace t.txt "
+                                                   "--timeout 120 < /dev/zero > out.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  std::ifstream in(r.outDir + "/t.txt");
+  std::stringstream trace;
+  trace << in.rdbuf();
+  const std::vector<std::string> lines = kitplay::TraceLines(trace.str());
+  EXPECT_EQ(Count(lines, "ReadInteger -> 0"), 1);
+  Model m(kTriangle, 0, 0, {0, 0}, 1);
+  std::vector<RealPoint> points;
+  ASSERT_TRUE(m.Cut(1000, points));
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(Count(lines, Text(1, 90, Coordinates(points[0]) + "-" + Coordinates(points[1]))), 1);
+  EXPECT_NEAR(AreaOnTheSideOf(Real(kTriangle), points[0], points[1], RealPoint{600, 150}), 1000, AreaTolerance);
 }
 
 // ---- what the window shows ----

@@ -21,8 +21,11 @@ struct ScreenPoint {
   uint16_t y;
 };
 
-inline constexpr int32_t kPointCapacity = 200;  // every point table of the program
-using PointTable = gk::Table<RealPoint, kPointCapacity>;
+inline constexpr int32_t kPointCapacity = 200;  // the most vertices a surface takes
+// Every point table of the program has room for a whole surface and the two crossings that a cut
+// through it adds to each piece.
+inline constexpr int32_t kTableCapacity = kPointCapacity + 2;
+using PointTable = gk::Table<RealPoint, kTableCapacity>;
 
 // How far a cut segment reaches from the point it is built on (pixels): more than the diagonal
 // of the 800 x 600 window.
@@ -39,7 +42,8 @@ struct SurfaceSplitState {
   RealPoint Pivot{};            // point mode: every cut passes through it
   PointTable Candidates{};      // the extreme vertices, in vertex order
   int32_t candidateCount = 0;
-  RealPoint LastCrossing{};     // crossing point of the most recent IntersectSegments call
+  RealPoint LastCrossing{};     // crossing point of the most recent IntersectSegments call; NaN
+                                // at the start of each SplitPiece
 
   // ---- the area search ----
   PointTable WorkPiece{};       // the piece still to be divided

@@ -33,9 +33,13 @@
 //                        reading the mouse once a frame, until a button is down; after 20 frames
 //                                                                          -> showing
 //                        and when the button came             -> frames N cpu PERCENT at X Y B
+//   xerror               a request that fails (freeing a pixmap that does not exist) on a
+//                        connection of its own to the display; answers only if it survives
+//                                                                          -> survived
 //   close                CloseGraphWindow                                   -> closed
 //   quit                 ends the program (the window closes if open)
 #include <GL/gl.h>
+#include <X11/Xlib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -330,6 +334,16 @@ void ProbeMain() {
       Reply(Pace(args));
     } else if (command == "still") {
       Reply(Still());
+    } else if (command == "xerror") {
+      Display* display = XOpenDisplay(nullptr);
+      if (display == nullptr) {
+        Reply("error no display");
+        continue;
+      }
+      XFreePixmap(display, 1);
+      XSync(display, False);
+      XCloseDisplay(display);
+      Reply("survived");
     } else if (command == "close") {
       gk::CloseGraphWindow();
       Reply("closed");

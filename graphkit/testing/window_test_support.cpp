@@ -116,14 +116,16 @@ ToolResult RunTool(const std::vector<std::string>& argv, const std::string& disp
   return result;
 }
 
-XServer::XServer() {
+XServer::XServer(const std::vector<std::string>& options) {
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) {
     error_ = "cannot make a pipe";
     return;
   }
-  pid_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}, "",
-               -1, -1, -1, ready[1]);
+  std::vector<std::string> argv = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                                   "-noreset"};
+  argv.insert(argv.end(), options.begin(), options.end());
+  pid_ = Spawn(argv, "", -1, -1, -1, ready[1]);
   close(ready[1]);
   std::string number;
   const double end = Seconds() + 20;

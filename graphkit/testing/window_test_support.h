@@ -21,10 +21,11 @@ struct ToolResult {
 ToolResult RunTool(const std::vector<std::string>& argv, const std::string& display,
                    double timeoutSeconds = 10);
 
-// An Xvfb of its own on a free display number (-displayfd), 1024 x 768 x 24, stopped at the end.
+// An Xvfb of its own on a free display number (-displayfd), 1024 x 768 x 24, stopped at the end;
+// options are added to its command line (for example {"-extension", "GLX"}).
 class XServer {
  public:
-  XServer();
+  explicit XServer(const std::vector<std::string>& options = {});
   ~XServer();
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -8,10 +10,23 @@
 
 namespace kitplay {
 
-const char kUsage[] =
-    "usage: kitplay PROGRAM [--script FILE] [--trace FILE] [--trace-input] [--trace-random] "
-    "[--out DIR] [--timeout SECONDS]\n"
-    "       kitplay --list\n";
+namespace {
+std::string gPlayerName = "kitplay";
+}  // namespace
+
+const char* PlayerName() { return gPlayerName.c_str(); }
+
+void SetPlayerName(const std::string& argv0) {
+  const std::string name = argv0.substr(argv0.find_last_of('/') + 1);
+  if (!name.empty()) gPlayerName = name;
+}
+
+std::string Usage() {
+  return "usage: " + gPlayerName +
+         " PROGRAM [--script FILE] [--trace FILE] [--trace-input] [--trace-random] "
+         "[--out DIR] [--timeout SECONDS]\n"
+         "       " + gPlayerName + " --list\n";
+}
 
 bool SameFile(const std::string& a, const std::string& b) {
   namespace fs = std::filesystem;
@@ -23,10 +38,22 @@ bool SameFile(const std::string& a, const std::string& b) {
   return !ecA && !ecB && ca == cb;
 }
 
+namespace {
+// True when `path` is the file open as standard input, a regular file: what the program reads
+// from there would be overwritten by what the run writes.
+bool IsStandardInput(const std::string& path) {
+  struct stat input {}, file {};
+  return fstat(0, &input) == 0 && S_ISREG(input.st_mode) && stat(path.c_str(), &file) == 0 &&
+         file.st_dev == input.st_dev && file.st_ino == input.st_ino;
+}
+}  // namespace
+
 std::string FileClash(const Options& options, const std::vector<Command>& commands) {
   const bool script = !options.scriptPath.empty(), trace = !options.tracePath.empty();
   if (script && trace && SameFile(options.scriptPath, options.tracePath))
     return "--trace " + options.tracePath + " is the script";
+  if (trace && IsStandardInput(options.tracePath))
+    return "--trace " + options.tracePath + " is the program's standard input";
   for (const Command& c : commands) {
     if (c.op != Op::Snap) continue;
     const std::string path = (std::filesystem::path(options.outDir) / c.text).string();
@@ -35,6 +62,8 @@ std::string FileClash(const Options& options, const std::vector<Command>& comman
       overwritten = "the trace " + options.tracePath;
     } else if (script && SameFile(path, options.scriptPath)) {
       overwritten = "the script " + options.scriptPath;
+    } else if (IsStandardInput(path)) {
+      overwritten = "the program's standard input";
     }
     if (!overwritten.empty())
       return "script line " + std::to_string(c.line) + ": snap " + Quoted(c.text) + " would overwrite " + overwritten;
@@ -94,7 +123,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
     }
   }
   if (options.program.empty()) {
-    error = "the PROGRAM to play is missing (kitplay --list names the programs)";
+    error = std::string("the PROGRAM to play is missing (") + PlayerName() + " --list names the programs)";
     return false;
   }
   return true;

@@ -31,10 +31,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
 bool SameFile(const std::string& a, const std::string& b);
 
 // What the run would overwrite of the player's own files: a trace that is the script, a snap
-// under --out that is the trace or the script. Empty when nothing, else the message (with the
-// script line for a snap).
+// under --out that is the trace or the script, a trace or a snap that is the regular file open
+// as standard input (the program's console answers). Empty when nothing, else the message (with
+// the script line for a snap).
 std::string FileClash(const Options& options, const std::vector<Command>& commands);
 
-extern const char kUsage[];
+// The usage text, with the name the player was run as.
+std::string Usage();
+
+// The name the player was run as (argv[0] without its folders; "kitplay" until set), which its
+// usage and every message it writes begin with.
+const char* PlayerName();
+void SetPlayerName(const std::string& argv0);
 
 }  // namespace kitplay

@@ -1,6 +1,8 @@
 // kitplay: runs a program's main routine on the headless backend from a script, writing a trace
 // of kit calls and PNG snapshots. Exit status: 0 ended normally, 2 unusable command line or
 // script, 3 timed out.
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cinttypes>
 #include <csignal>
@@ -19,29 +21,35 @@ int main(int argc, char** argv) {
   // Beyond the file size limit (ulimit -f) a write fails with EFBIG and is reported (status 2),
   // instead of the signal ending the player without a word.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A standard stream that was closed (">&-") keeps its number, on /dev/null opened for reading
+  // only: its writes fail with "Bad file descriptor" as before, and no file the player opens
+  // (the trace) takes its place.
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && open("/dev/null", O_RDONLY) != fd) return 2;
+  SetPlayerName(argc > 0 ? argv[0] : "");
   Options options;
   std::string error;
   if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-    std::fprintf(stderr, "kitplay: %s\n%s", error.c_str(), kUsage);
+    std::fprintf(stderr, "%s: %s\n%s", PlayerName(), error.c_str(), Usage().c_str());
     return 2;
   }
   if (options.list) {
     for (const Program& p : Programs())
       std::printf("%.*s%s\n", int(p.name.size()), p.name.data(), p.run ? "" : " (not built yet)");
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      std::fprintf(stderr, "kitplay: cannot write the list: %s\n", std::strerror(errno));
+      std::fprintf(stderr, "%s: cannot write the list: %s\n", PlayerName(), std::strerror(errno));
       return 2;
     }
     return 0;
   }
   const Program* program = FindProgram(options.program);
   if (program == nullptr) {
-    std::fprintf(stderr, "kitplay: no program is called %s (kitplay --list names them)\n",
-                 options.program.c_str());
+    std::fprintf(stderr, "%s: no program is called %s (%s --list names them)\n", PlayerName(),
+                 options.program.c_str(), PlayerName());
     return 2;
   }
   if (program->run == nullptr) {
-    std::fprintf(stderr, "kitplay: %s is not built yet\n", options.program.c_str());
+    std::fprintf(stderr, "%s: %s is not built yet\n", PlayerName(), options.program.c_str());
     return 2;
   }
 
@@ -52,18 +60,18 @@ int main(int argc, char** argv) {
   if (!options.scriptPath.empty()) {
     watchdog.Doing("reading the script " + options.scriptPath);
     if (!ReadScriptFile(options.scriptPath, source, error)) {
-      std::fprintf(stderr, "kitplay: cannot read the script %s\n", error.c_str());
+      std::fprintf(stderr, "%s: cannot read the script %s\n", PlayerName(), error.c_str());
       return 2;
     }
   }
   const Script script = ParseScript(source);
   if (script.errorLine != 0) {
-    std::fprintf(stderr, "kitplay: script line %" PRId64 ": %s\n", script.errorLine, script.error.c_str());
+    std::fprintf(stderr, "%s: script line %" PRId64 ": %s\n", PlayerName(), script.errorLine, script.error.c_str());
     return 2;
   }
   const std::string clash = FileClash(options, script.commands);
   if (!clash.empty()) {
-    std::fprintf(stderr, "kitplay: %s\n", clash.c_str());
+    std::fprintf(stderr, "%s: %s\n", PlayerName(), clash.c_str());
     return 2;
   }
 

@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,8 @@
 
 #include "graphkit/backend.h"
 #include "graphkit/headless.h"
+#include "output_file.h"
+#include "command_line.h"
 #include "watchdog.h"
 
 namespace kitplay {
@@ -22,6 +25,25 @@ struct StopRun {
   std::string message;  // empty for a normal end
 };
 
+// Readings in a row, with the key queue empty and no frame shown, after which a script waiting
+// for a frame ends the run: the program only polls input that nothing will change any more.
+// Far more than any of the programs reads between two frames, and few enough to be read in a
+// moment; counted, not timed, so the same script always ends at the same reading.
+constexpr uint64_t kReadingsWithoutFrame = 100000;
+
+// The headless backend with the program's console on the player's standard output: a write that
+// fails (a full disk) ends the run with status 2 and the reason.
+class PlayerBackend : public gk::HeadlessBackend {
+ public:
+  bool ConsoleWrite(std::string_view text) override {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+      throw StopRun{2, std::string("cannot write the program's console output: ") +
+                           (errno != 0 ? std::strerror(errno) : "a write failed")};
+    return true;
+  }
+};
+
 // The script's walk through the program's run. Every method runs on the program's thread (the
 // hooks are called there), so nothing here needs a lock; `waitLine` is read by the watchdog.
 class Driver {
@@ -29,7 +51,7 @@ class Driver {
   Driver(const std::vector<Command>& script, std::string outDir)
       : script_(script), outDir_(std::move(outDir)) {}
 
-  gk::HeadlessBackend backend;
+  PlayerBackend backend;
   std::atomic<int64_t> waitLine{0};  // line of the sync command being waited on, 0 when none
 
   // Acts on the commands before the first sync. False when one of them is `end`.
@@ -46,6 +68,7 @@ class Driver {
   void OnReading(gk::Reading reading, bool queueEmpty) {
     if (readingPending_) ++readingsDone_;
     readingPending_ = true;
+    quietReadings_ = queueEmpty ? quietReadings_ + 1 : 0;
     Advance(reading == gk::Reading::WaitKeyPoll, queueEmpty);
   }
 
@@ -53,6 +76,7 @@ class Driver {
     if (readingPending_) ++readingsDone_;
     readingPending_ = false;
     ++framesShown_;
+    quietReadings_ = 0;
     Advance(false, false);
   }
 
@@ -85,14 +109,23 @@ class Driver {
             throw StopRun{3, "script line " + std::to_string(c.line) +
                                  ": the program waits for a key, the queue is empty and the script "
                                  "waits for a frame that can never come"};
+          // The same when it only polls, the queue empty, far longer than any program does
+          // between two frames.
+          if (c.op == Op::Frames && quietReadings_ >= kReadingsWithoutFrame)
+            throw StopRun{3, "script line " + std::to_string(c.line) + ": the program has read input " +
+                                 std::to_string(kReadingsWithoutFrame) +
+                                 " times with the queue empty and no frame shown, and the script "
+                                 "waits for a frame that can never come"};
           return;
         }
+        quietReadings_ = 0;
         ++next_;
         Arm();
         continue;
       }
       if (c.op == Op::End) throw StopRun{0, {}};
       if (c.op == Op::Key || c.op == Op::Text || c.op == Op::Close) pushed = true;
+      quietReadings_ = 0;
       Act(c);
       ++next_;
       Arm();
@@ -155,8 +188,18 @@ class Driver {
     std::string error;
     if (ec) {
       error = path.parent_path().string() + ": " + ec.message();
-    } else if (gk::WriteRgbPng(path.string(), backend.ShownRgb(), error)) {
-      return;
+    } else {
+      // Removed when unfinished, also when the time limit ends the process meanwhile.
+      OutputFile file(path.string(), "png");
+      if (file.Open(error)) {
+        std::string pngError;
+        if (gk::WriteRgbPng(file.Stream(), backend.ShownRgb(), pngError)) {
+          if (file.Finish(error)) return;
+        } else {
+          error = file.WriteFailure();
+          if (error.empty()) error = path.string() + ": " + pngError;
+        }
+      }
     }
     throw StopRun{2, "script line " + std::to_string(c.line) + ": cannot write the snapshot: " + error};
   }
@@ -168,21 +211,24 @@ class Driver {
   uint64_t readingsDone_ = 0;  // input readings the program has completed
   bool readingPending_ = false;  // the last hook was a reading about to be made
   uint64_t framesShown_ = 0;
+  uint64_t quietReadings_ = 0;  // readings in a row with the queue empty, no frame and no command acting
 };
 
 }  // namespace
 
 int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettings& settings,
               Watchdog& watchdog) {
-  std::FILE* trace = nullptr;
+  // Written under a temporary name and put in place at the end, or at the time limit: a trace
+  // that cannot be written whole leaves the one before as it was.
+  OutputFile trace(settings.tracePath, "trace", "the trace");
   if (!settings.tracePath.empty()) {
     watchdog.Doing("opening the trace " + settings.tracePath);
-    trace = std::fopen(settings.tracePath.c_str(), "wb");
-    if (trace == nullptr) {
-      std::fprintf(stderr, "kitplay: cannot write the trace %s\n", settings.tracePath.c_str());
+    std::string error;
+    if (!trace.Open(error)) {
+      std::fprintf(stderr, "%s: cannot write the trace %s\n", PlayerName(), error.c_str());
       return 2;
     }
-    std::setvbuf(trace, nullptr, _IOFBF, 1 << 20);
+    std::setvbuf(trace.Stream(), nullptr, _IOFBF, 1 << 20);
   }
   Driver driver(script, settings.outDir);
   driver.backend.onReading = [&driver](gk::Reading r, bool queueEmpty) { driver.OnReading(r, queueEmpty); };
@@ -192,31 +238,23 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
   int status = 0;
   {
     watchdog.Doing("");
-    watchdog.Watch(trace, &driver.waitLine);
+    watchdog.Watch(&driver.waitLine);
     try {
       if (driver.BeforeStart()) {
-        gk::SetTrace(trace, settings.traceInput, settings.traceRandom);
+        gk::SetTrace(trace.Stream(), settings.traceInput, settings.traceRandom);
         run();
       }
     } catch (const StopRun& stop) {
       status = stop.exitCode;
-      if (!stop.message.empty()) std::fprintf(stderr, "kitplay: %s\n", stop.message.c_str());
+      if (!stop.message.empty()) std::fprintf(stderr, "%s: %s\n", PlayerName(), stop.message.c_str());
     }
     gk::SetTrace(nullptr, false);
-    watchdog.Watch(nullptr, nullptr);
+    watchdog.Watch(nullptr);
   }
-  if (trace != nullptr) {
-    // A write that failed during the run leaves the stream's error flag; the last ones may fail
-    // here, and so may the close.
-    std::string why;
-    if (std::fflush(trace) != 0) {
-      why = std::strerror(errno);
-    } else if (std::ferror(trace) != 0) {
-      why = "a write failed";
-    }
-    if (std::fclose(trace) != 0 && why.empty()) why = std::strerror(errno);
-    if (!why.empty()) {
-      std::fprintf(stderr, "kitplay: cannot write the trace %s: %s\n", settings.tracePath.c_str(), why.c_str());
+  if (trace.Stream() != nullptr) {
+    std::string error;
+    if (!trace.Finish(error)) {
+      std::fprintf(stderr, "%s: cannot write the trace %s\n", PlayerName(), error.c_str());
       if (status == 0) status = 2;
     }
   }

@@ -24,11 +24,12 @@ struct RunSettings {
 // running out, ends the run at once; a script that has no sync runs out at the program's first
 // reading or frame, so the trace still shows the program's start.
 // Returns the player's exit status: 0 when the program ended by itself or the script ended the
-// run, 2 when the script cannot be carried out (a snapshot that cannot be written, a trace that
-// cannot be opened), 3 at once when the script waits for a frame while the program waits for a
-// key with nothing queued. When `watchdog` (started by the caller with the settings' timeout)
-// runs out first, the process ends with status 3. Messages go to stderr. Call at most once per
-// process.
+// run, 2 when the run cannot be carried out (a snapshot, the trace or the program's console
+// output that cannot be written), 3 at once when the script waits for a frame while the program
+// waits for a key with nothing queued, or while it only polls input (a long row of readings
+// with the queue empty and no frame). When `watchdog` (started by the caller with the settings'
+// timeout) runs out first, the process ends with status 3. Messages go to stderr. Call at most
+// once per process.
 int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettings& settings,
               Watchdog& watchdog);
 

@@ -419,8 +419,8 @@ TEST(Player, ASnapThatWouldOverwriteTheTraceIsRefusedBeforeTheRun) {
 }
 
 TEST(Player, ASyncThatNeverComesTimesOutWithStatusThree) {
-  // After 'w' the demo spins on KeyWaiting, showing no frame and never waiting for a key.
-  const PlayResult r = Play("kit_demo", "key 119\nframes 1\nsnap never.png\n", false, 1);
+  // After 'w' the demo spins on KeyWaiting, never waiting for a key.
+  const PlayResult r = Play("kit_demo", "key 119\nidle\nsnap never.png\n", false, 1);
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_NE(r.errors.find("timed out"), std::string::npos) << r.errors;
   EXPECT_NE(r.errors.find("line 2"), std::string::npos) << r.errors;
@@ -452,6 +452,146 @@ TEST(Player, WaitingForAFrameWhileTheProgramWaitsForAKeyStopsAtOnce) {
   EXPECT_NE(r.errors.find("can never come"), std::string::npos) << r.errors;
   EXPECT_EQ(r.errors.find("timed out"), std::string::npos) << r.errors;
   EXPECT_EQ(TraceLines(r.trace).size(), std::size(kOpening) + 1);
+}
+
+// A program that only polls input, with the queue empty, shows no frame again; counted in
+// readings, the player sees it long before the time limit (the guard here).
+TEST(Player, WaitingForAFrameWhileTheProgramOnlyPollsStopsAtOnce) {
+  const struct {
+    const char* program;
+    const char* script;
+    const char* input;
+  } cases[] = {
+      {"kit_demo", "key 119\nframes 1\n", ""},           // spins on KeyWaiting
+      {"kit_demo", "key 119\npolls 150000\nframes 1\n", ""},  // long after the script last moved
+      {"surface_split", "frames 1\n", "0\n"},            // line mode: polls the mouse for vertices
+      {"surface_split", "mouse 100 100 1\nframes 1\n", "1\n"},  // waits for the button's release
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + ": " + c.script);
+    PlayOptions options;
+    options.input = c.input;
+    options.timeoutSeconds = 60;
+    const PlayResult r = Play(c.program, c.script, options);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.errors.find("timed out"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("waits for a frame that can never come"), std::string::npos) << r.errors;
+    // The same script stops at the same reading.
+    EXPECT_EQ(Play(c.program, c.script, options).trace, r.trace);
+  }
+}
+
+TEST(Player, ATimeoutWhileASnapshotIsWrittenLeavesNoPartOfIt) {
+  // Hundreds of snapshots take seconds: the time limit falls while one is being written.
+  std::string script = "key 65\nidle\n";
+  for (int i = 0; i < 400; ++i) script += "snap a.png\n";
+  const PlayResult r = Play("kit_demo", script, false, 1);
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_NE(r.errors.find("kitplay: timed out after 1 s"), std::string::npos) << r.errors;
+  // The trace so far is kept; the snapshot being written is not, nor any part of it.
+  std::vector<std::string> want(std::begin(kOpening), std::end(kOpening));
+  want.push_back("PlotPixel 0 0 65");
+  EXPECT_EQ(TraceLines(r.trace), want);
+  if (fs::exists(r.outDir)) {
+    for (const fs::directory_entry& e : fs::directory_iterator(r.outDir))
+      EXPECT_EQ(e.path().filename(), "a.png");
+  }
+}
+
+// Beyond the file size limit the trace cannot be written whole: the one before stays as it was,
+// and nothing else is left beside it. Written whole, it replaces the one before.
+TEST(Player, ATraceIsPutInPlaceOnlyWhenWhole) {
+  const std::string run =
+      "echo old > t.txt && printf 'text \"%030d\"\\nidle\\n' 0 > s.txt; "
+      "exec \"$KITPLAY\" kit_demo --script s.txt --trace t.txt --trace-input";
+  const PlayResult limited = PlayShell("ulimit -f 1; " + run);
+  EXPECT_EQ(limited.exitCode, 2);
+  EXPECT_EQ(limited.errors, "kitplay: cannot write the trace t.txt: File too large\n");
+  EXPECT_EQ(Bytes(limited.outDir + "/t.txt"), "old\n");
+  std::vector<std::string> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(limited.outDir))
+    files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"s.txt", "t.txt"}));
+
+  const PlayResult whole = PlayShell(run);
+  EXPECT_EQ(whole.exitCode, 0) << whole.errors;
+  const std::string trace = Bytes(whole.outDir + "/t.txt");
+  EXPECT_GT(trace.size(), 512u);
+  EXPECT_EQ(trace, Play("kit_demo", "text \"" + std::string(30, '0') + "\"\nidle\n", true).trace);
+}
+
+// The program's console output is an output like the others: when it cannot be written, the run
+// ends with status 2 and the reason.
+TEST(Player, ConsoleOutputThatCannotBeWrittenEndsTheRunWithStatusTwo) {
+  const struct {
+    const char* redirect;
+    const char* says;
+  } cases[] = {
+      {"> /dev/full", "kitplay: cannot write the program's console output: No space left on device\n"},
+      {">&-", "kitplay: cannot write the program's console output: Bad file descriptor\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.redirect);
+    const PlayResult r = PlayShell(
+        "printf 'key 114\\nidle\\n' > s.txt && echo 3 > in.txt && "
+        "exec \"$KITPLAY\" kit_demo --script s.txt --trace t.txt < in.txt " + std::string(c.redirect));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.errors, c.says);
+    // The run stopped at the first write: the trace shows it and nothing after.
+    const std::vector<std::string> lines = TraceLines(Bytes(r.outDir + "/t.txt"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "WriteText \"pixels? \"");
+  }
+}
+
+// The program's answers come from standard input: a trace or a snapshot written over that file
+// would lose them, so such a run is refused before it starts.
+TEST(Player, ATraceOrSnapshotThatIsStandardInputIsRefused) {
+  const struct {
+    const char* command;
+    const char* says;
+  } cases[] = {
+      {"exec \"$KITPLAY\" kit_demo --script s.txt --trace in.txt < in.txt",
+       "kitplay: --trace in.txt is the program's standard input\n"},
+      {"ln in.txt link.txt && exec \"$KITPLAY\" kit_demo --script s.txt --trace link.txt < in.txt",
+       "kitplay: --trace link.txt is the program's standard input\n"},
+      {"exec \"$KITPLAY\" kit_demo --script s.txt --out .. < in.txt",
+       "kitplay: script line 3: snap \"out/in.txt\" would overwrite the program's standard input\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const PlayResult r = PlayShell("printf 'key 114\\nidle\\nsnap out/in.txt\\n' > s.txt && echo 3 > in.txt && " +
+                                   std::string(c.command));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.errors, c.says);
+    EXPECT_EQ(Bytes(r.outDir + "/in.txt"), "3\n");
+  }
+}
+
+// Every file that cannot be read or written is named with the system's reason.
+TEST(Player, FilesThatCannotBeWrittenOrReadAreNamedWithTheReason) {
+  const struct {
+    const char* command;
+    const char* says;
+  } cases[] = {
+      {"mkdir d && exec \"$KITPLAY\" kit_demo --script s.txt --trace d",
+       "kitplay: cannot write the trace d: Is a directory\n"},
+      {"exec \"$KITPLAY\" kit_demo --script s.txt --trace no/t.txt",
+       "kitplay: cannot write the trace no/t.txt: No such file or directory\n"},
+      {"mkdir -p o/a.png && exec \"$KITPLAY\" kit_demo --script s.txt --out o",
+       "kitplay: script line 3: cannot write the snapshot: o/a.png: Is a directory\n"},
+      {"touch o && exec \"$KITPLAY\" kit_demo --script s.txt --out o",
+       "kitplay: script line 3: cannot write the snapshot: o: Not a directory\n"},
+      {"mkdir d && exec \"$KITPLAY\" kit_demo --script d",
+       "kitplay: cannot read the script d: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const PlayResult r = PlayShell("printf 'key 65\\nidle\\nsnap a.png\\n' > s.txt && " + std::string(c.command));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.errors, c.says);
+  }
 }
 
 }  // namespace

@@ -93,6 +93,17 @@ bool Numbers(const std::vector<Token>& args, int64_t lo, int64_t hi, std::vector
   return true;
 }
 
+// True when one of the parts between slashes is "..": the name would leave its folder. Other
+// names with two dots ("v1..2.png", "..a") stay inside it.
+bool HasParentPart(std::string_view name) {
+  while (true) {
+    const std::size_t slash = name.find('/');
+    if (name.substr(0, slash) == "..") return true;
+    if (slash == std::string_view::npos) return false;
+    name.remove_prefix(slash + 1);
+  }
+}
+
 // Fills `cmd` from its arguments; an empty string when they fit, else what is wrong.
 std::string Arguments(Command& cmd, std::string_view name, const std::vector<Token>& args) {
   const std::string n(name);
@@ -123,7 +134,7 @@ std::string Arguments(Command& cmd, std::string_view name, const std::vector<Tok
       // The file system takes the name up to its first NUL: the file would get another name.
       if (f.find('\0') != std::string::npos) return "snap file names may not contain a NUL byte";
       if (f.front() == '/') return "snap needs a file name under the output folder, not an absolute one";
-      if (f.find("..") != std::string::npos) return "snap file names may not contain \"..\"";
+      if (HasParentPart(f)) return "snap file names may not have \"..\" as a part (a folder up)";
       if (f.back() == '/') return "snap needs a file name, not a folder";
       cmd.text = f;
       return {};

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,7 +11,8 @@
 namespace kitplay {
 
 // Ends the process with status 3, and a message on stderr, when it is not destroyed within the
-// time given from its construction.
+// time given from its construction. The files being written are ended first (OutputFile): the
+// trace so far is kept, a snapshot half written is removed.
 class Watchdog {
  public:
   static constexpr double kLongestWait = 100.0 * 365 * 24 * 3600;  // seconds
@@ -24,9 +24,8 @@ class Watchdog {
 
   // What the message names as the work in hand ("reading the script s.txt"); empty for none.
   void Doing(std::string what);
-  // The trace to flush before ending, and the script line being waited on (0 when none); null
-  // for none. Cleared before the trace is closed.
-  void Watch(std::FILE* trace, const std::atomic<int64_t>* waitLine);
+  // The script line being waited on (0 when none); null for none.
+  void Watch(const std::atomic<int64_t>* waitLine);
 
  private:
   void Run(double seconds);
@@ -35,7 +34,6 @@ class Watchdog {
   std::condition_variable done_;
   bool over_ = false;
   std::string doing_;
-  std::FILE* trace_ = nullptr;
   const std::atomic<int64_t>* waitLine_ = nullptr;
   std::thread thread_;  // last: starts once the members above exist
 };

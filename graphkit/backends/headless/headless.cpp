@@ -106,6 +106,20 @@ bool WritePngRows(std::FILE* file, const uint8_t* rgb, PngErrorSink* sink) {
 }
 }  // namespace
 
+bool WriteRgbPng(std::FILE* file, const std::vector<uint8_t>& rgb, std::string& error) {
+  if (rgb.size() != std::size_t(kPageWidth) * kPageHeight * 3) {
+    error = "the picture is not 800 x 600 RGB";
+    return false;
+  }
+  PngErrorSink sink;
+  errno = 0;
+  if (WritePngRows(file, rgb.data(), &sink)) return true;
+  // A failed write says why (a full disk, the file size limit); other libpng errors say theirs.
+  const bool writeFailed = std::ferror(file) != 0 && sink.writeErrno != 0;
+  error = writeFailed ? std::strerror(sink.writeErrno) : sink.message;
+  return false;
+}
+
 bool WriteRgbPng(const std::string& path, const std::vector<uint8_t>& rgb, std::string& error) {
   if (rgb.size() != std::size_t(kPageWidth) * kPageHeight * 3) {
     error = "the picture is not 800 x 600 RGB";
@@ -132,14 +146,8 @@ bool WriteRgbPng(const std::string& path, const std::vector<uint8_t>& rgb, std::
     unlink(temp.c_str());
     return false;
   }
-  PngErrorSink sink;
-  errno = 0;
-  bool ok = WritePngRows(file, rgb.data(), &sink);
-  // A failed write says why (a full disk, the file size limit); other libpng errors say theirs.
-  if (!ok) {
-    const bool writeFailed = std::ferror(file) != 0 && sink.writeErrno != 0;
-    error = path + ": " + (writeFailed ? std::strerror(sink.writeErrno) : sink.message);
-  }
+  bool ok = WriteRgbPng(file, rgb, error);
+  if (!ok) error = path + ": " + error;
   if (std::fclose(file) != 0 && ok) {
     error = path + ": " + std::strerror(errno);
     ok = false;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "window_faults.h"
 #include "window_x11.h"
 
 namespace gk {
@@ -130,6 +131,7 @@ void WindowBackend::OnScreenChanged() {
 
 bool WindowBackend::MakeWindowGLCurrent() {
   if (window_ == nullptr) return false;
+  if (!glMissing_.empty()) EndWithoutWindowGL(glMissing_.c_str());
   {
     std::lock_guard<std::mutex> lock(presentMutex_);
     glOwned_ = true;  // from here the window thread leaves the window alone
@@ -143,13 +145,7 @@ bool WindowBackend::MakeWindowGLCurrent() {
   } else {
     ok = SDL_GL_MakeCurrent(window_, glContext_) == 0;
   }
-  if (!ok) {
-    std::fprintf(stderr, "GraphKit: the window's OpenGL context is not available: %s\n", SDL_GetError());
-    previous.Restore();
-    std::lock_guard<std::mutex> lock(presentMutex_);
-    glOwned_ = false;
-    return false;
-  }
+  if (!ok) EndWithoutWindowGL(SDL_GetError());
   SDL_GL_SetSwapInterval(0);  // frame loops run unpaced; a driver that refuses keeps its own
   return true;
 }
@@ -175,6 +171,14 @@ void WindowBackend::DropGLContext() {
   glContext_ = nullptr;
   std::lock_guard<std::mutex> lock(presentMutex_);
   glOwned_ = false;
+}
+
+// A program that draws OpenGL into the window cannot run without it: the message, exit code 1.
+void WindowBackend::EndWithoutWindowGL(const char* reason) {
+  std::fprintf(stderr, "GraphKit: the window's OpenGL context is not available: %s\n", reason);
+  std::fflush(stderr);
+  std::fflush(stdout);
+  std::_Exit(1);
 }
 
 // ---- the window thread ----
@@ -210,19 +214,33 @@ bool WindowBackend::CreateWindow(const std::string& title, std::string& error) {
             "': " + SDL_GetError();
     return false;
   }
-  EndOnLostDisplay();
+  EndOnXFaults();
   wake_.Register();
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  // A window for OpenGL where the X server offers it and its driver works; a plain one where
+  // not (no GLX, or the test context SDL makes fails), which serves every program but one that
+  // takes the window for OpenGL.
   for (const int depthBits : {32, 24}) {
     SetGLAttributes(depthBits);
+    CatchXErrors();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kPageWidth, kPageHeight, flags);
-    if (window_ != nullptr) break;
+                               kPageWidth, kPageHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    const std::string caught = CaughtXError(window_);
+    if (window_ != nullptr && caught.empty()) break;
+    glMissing_ = caught.empty() ? SDL_GetError() : caught;
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (window_ != nullptr) {
+    glMissing_.clear();
+  } else {
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kPageWidth, kPageHeight, SDL_WINDOW_HIDDEN);
   }
   if (window_ == nullptr) {
     error = std::string("cannot create the window: ") + SDL_GetError();
     return false;
   }
+  WatchWindow(window_);
   if (!screen_.Create(window_, error)) return false;
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
@@ -314,6 +332,7 @@ bool WindowBackend::GLOwnedWait() {
 
 void WindowBackend::DestroyWindow() {
   wake_.Disarm();
+  WatchWindow(nullptr);
   input_.ReleaseAll();
   screen_.Destroy();
   if (window_ != nullptr) SDL_DestroyWindow(window_);

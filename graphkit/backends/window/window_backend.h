@@ -3,10 +3,15 @@
 // from the shown page. The program thread meets it only in Open and Close, and on a mutex held
 // for at most one repaint when it takes the window for OpenGL.
 //
-// The pages reach the screen through an SDL renderer (OpenGL where offered) that lives on the
-// window thread for the window's whole life. The program's OpenGL context is a second context
-// on the same window, made current on the program thread; while it is the target the window
-// thread neither converts nor presents, so the two never draw at the same time.
+// The pages reach the screen through SDL's software renderer, which lives on the window thread
+// for the window's whole life and needs no GLX. The window is made for OpenGL where the X server
+// offers it; the program's OpenGL context on it is made current on the program thread at the
+// first SelectGLTarget(true); while it is the target the window thread neither converts nor
+// presents, so the two never draw at the same time.
+//
+// Every X error, the loss of the display and the window's destruction by another X client end
+// the program with one line on stderr and exit code 1 (window_faults.h); so does a program that
+// takes the window for OpenGL where it cannot have it.
 //
 // Pacing (window_pacing.h): a shown frame returns no sooner than 2 ms after the previous one,
 // and a program that waits for a key, keeps reading input while nothing new arrives, or keeps
@@ -53,6 +58,7 @@ class WindowBackend final : public Backend {
   bool GLOwnedWait();
   void DestroyWindow();
   void DropGLContext();
+  [[noreturn]] static void EndWithoutWindowGL(const char* reason);
 
   std::thread thread_;
   std::mutex startMutex_;
@@ -62,6 +68,7 @@ class WindowBackend final : public Backend {
   std::atomic<bool> quit_{false};
 
   SDL_Window* window_ = nullptr;  // written by the window thread before Open returns
+  std::string glMissing_;         // why the window is not one for OpenGL; empty when it is
   WindowScreen screen_;
   WindowInput input_;
   int frameMs_ = 16;              // shortest time between two repaints: one display refresh

@@ -1,5 +1,6 @@
 #include "window_input.h"
 
+#include "core/kit_state.h"
 #include "graphkit/backend.h"
 #include "window_keys.h"
 
@@ -9,7 +10,8 @@ namespace {
 constexpr int kCloseCode = 107;
 constexpr int kShift = 16, kCtrl = 17;
 
-int16_t Clamp16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+// A position inside the page: the pointer leaves the window while a button is held.
+int16_t Inside(int32_t v, int32_t size) { return int16_t(v < 0 ? 0 : v >= size ? size - 1 : v); }
 }  // namespace
 
 WindowInput::WindowInput() {
@@ -90,7 +92,7 @@ void WindowInput::MouseAt(int32_t x, int32_t y) {
   if (buttons_ & SDL_BUTTON_MMASK) b += 4;
   if (downCount_[kShift] > 0) b += 8;
   if (downCount_[kCtrl] > 0) b += 16;
-  SetMouseState(Clamp16(x), Clamp16(y), b);
+  SetMouseState(Inside(x, kPageWidth), Inside(y, kPageHeight), b);
 }
 
 }  // namespace gk

@@ -1,5 +1,7 @@
 #include "window_screen.h"
 
+#include <SDL2/SDL_hints.h>
+
 #include <cstring>
 
 #include "graphkit/backend.h"
@@ -8,20 +10,24 @@
 namespace gk {
 
 namespace {
-// Index of SDL's OpenGL renderer, or -1 to let SDL choose.
-int OpenGLRendererIndex() {
+// Index of SDL's software renderer, or -1 when SDL has none.
+int SoftwareRendererIndex() {
   const int n = SDL_GetNumRenderDrivers();
   for (int i = 0; i < n; ++i) {
     SDL_RendererInfo info;
-    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0) return i;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0) return i;
   }
   return -1;
 }
 }  // namespace
 
 bool WindowScreen::Create(SDL_Window* window, std::string& error) {
-  renderer_ = SDL_CreateRenderer(window, OpenGLRendererIndex(), 0);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window, -1, 0);
+  // The software renderer on the window's own X framebuffer (shared memory where offered), never
+  // one through OpenGL: showing pages needs no GLX, so a server without it or a driver that fails
+  // costs only the programs that draw OpenGL into the window.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const int software = SoftwareRendererIndex();
+  renderer_ = software < 0 ? nullptr : SDL_CreateRenderer(window, software, 0);
   if (renderer_ == nullptr) {
     error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
     return false;

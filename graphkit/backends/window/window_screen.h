@@ -12,7 +12,7 @@ namespace gk {
 
 class WindowScreen {
  public:
-  // Creates the renderer (OpenGL where SDL offers it) and the 800 x 600 texture; false with
+  // Creates the renderer (SDL's software one, no GLX) and the 800 x 600 texture; false with
   // SDL's reason when it cannot.
   bool Create(SDL_Window* window, std::string& error);
   void Destroy();

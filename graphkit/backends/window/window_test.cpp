@@ -61,11 +61,14 @@ constexpr double kLost = 30;
 
 class WindowTest : public ::testing::Test {
  protected:
+  explicit WindowTest(const std::vector<std::string>& xOptions = {}) : x_(xOptions) {}
   void SetUp() override { ASSERT_TRUE(x_.Ok()) << x_.Error(); }
 
-  // Starts the probe on this test's display and finds its window by the exact title.
-  void StartProbe(const std::string& title = "GraphKit window probe") {
-    probe_ = std::make_unique<wt::Child>(std::vector<std::string>{WINDOW_PROBE, title}, x_.Display());
+  // Starts the probe on this test's display and finds its window by the exact title; a prefix
+  // runs it through another command (for example env with a variable set).
+  void StartProbe(const std::string& title = "GraphKit window probe", std::vector<std::string> prefix = {}) {
+    prefix.insert(prefix.end(), {WINDOW_PROBE, title});
+    probe_ = std::make_unique<wt::Child>(prefix, x_.Display());
     ASSERT_TRUE(probe_->Started());
     ASSERT_EQ(probe_->ReadLine(kLost), "open") << probe_->Errors();
     const wt::ToolResult found = Tool({"xdotool", "search", "--sync", "--name", "^" + title + "$"});
@@ -441,6 +444,87 @@ TEST_F(WindowTest, ALostDisplayEndsTheProgramWithExitCodeOneAndTheReason) {
   EXPECT_EQ(probe_->Wait(kLost), 1);
   EXPECT_NE(probe_->Errors().find("GraphKit: the connection to the display was lost"), std::string::npos)
       << probe_->Errors();
+}
+
+// The probe ended with exit code 1 through exit() itself (a signal gives 128 + its number, so
+// neither a core nor an abort), and its standard error is the one line want, or, with
+// othersAllowed, ends with it after lines of others (the OpenGL driver's own complaints).
+void EndedWithOneLine(wt::Child& probe, const std::string& want, bool othersAllowed = false) {
+  EXPECT_EQ(probe.Wait(kLost), 1) << "(-1: a hang) " << probe.Errors();
+  const std::string err = probe.Errors();
+  if (!othersAllowed) {
+    EXPECT_EQ(err, want + "\n");
+    return;
+  }
+  EXPECT_EQ(err.size() >= want.size() + 1 ? err.substr(err.size() - want.size() - 1) : err, want + "\n") << err;
+  EXPECT_EQ(err.find("GraphKit:"), err.rfind("GraphKit:")) << err;
+}
+
+TEST_F(WindowTest, XFaultsEndTheProgramWithOneLineAndExitCodeOne) {
+  struct Case {
+    std::string what;
+    std::vector<std::string> xdotool;  // run on the probe's window, or empty for the probe's xerror
+    std::string line;
+  };
+  const Case cases[] = {
+      {"another client destroys the window", {"windowclose"}, "GraphKit: the window was destroyed by another program"},
+      {"another client kills the connection", {"windowkill"}, "GraphKit: the connection to the display was lost"},
+      {"a request fails", {}, "GraphKit: X error BadPixmap (invalid Pixmap parameter) on request X_FreePixmap"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartProbe(kTitle);
+    ASSERT_EQ(Ask("draw"), "drawn");
+    if (c.xdotool.empty()) {
+      probe_->Send("xerror");
+    } else {
+      std::vector<std::string> args = c.xdotool;
+      args.push_back(window_);
+      Xdotool(args);
+    }
+    EndedWithOneLine(*probe_, c.line);
+  }
+}
+
+TEST_F(WindowTest, AFailingOpenGLDriverLeavesPagesAndEndsAProgramThatTakesTheWindowForOpenGL) {
+  StartProbe(kTitle, {"env", "LIBGL_DRIVERS_PATH=/nonexistent"});
+  ASSERT_EQ(Ask("draw"), "drawn");
+  EXPECT_EQ(ShowsWithin(HeadlessPicture()), "");
+  probe_->Send("gl 255 0 0 " + wt::TempPath("driver.ppm"));
+  EndedWithOneLine(*probe_, "GraphKit: the window's OpenGL context is not available: X error BadValue "
+                            "(integer parameter out of range for operation) on request X_GLXCreateContext",
+                   true);
+}
+
+TEST_F(WindowTest, MouseOutsideTheWindowIsReportedAtThePageEdge) {
+  StartProbe();
+  Xdotool({"mousemove", "--window", window_, "400", "300", "mousedown", "1"});
+  EXPECT_EQ(AskUntil("mouse", "400 300 1"), "400 300 1");
+  // The window sits in the middle of the 1024 x 768 screen: the screen's corners lie outside it.
+  Xdotool({"mousemove", "0", "0"});
+  EXPECT_EQ(AskUntil("mouse", "0 0 1"), "0 0 1") << "left of and above the window";
+  Xdotool({"mousemove", "1023", "767"});
+  EXPECT_EQ(AskUntil("mouse", "799 599 1"), "799 599 1") << "right of and below the window";
+  Xdotool({"mousemove", "0", "767", "mouseup", "1"});
+  EXPECT_EQ(AskUntil("mouse", "0 599 0"), "0 599 0") << "released left of and below the window";
+}
+
+// An X server without GLX: the window shows pages and takes input; only OpenGL on it is missing.
+class WindowWithoutGlx : public WindowTest {
+ protected:
+  WindowWithoutGlx() : WindowTest({"-extension", "GLX"}) {}
+};
+
+TEST_F(WindowWithoutGlx, ShowsPagesAndEndsAProgramThatTakesTheWindowForOpenGL) {
+  StartProbe(kTitle);
+  ASSERT_EQ(Ask("draw"), "drawn");
+  EXPECT_EQ(ShowsWithin(HeadlessPicture()), "");
+  Xdotool({"mousemove", "--window", window_, "123", "45"});
+  EXPECT_EQ(AskUntil("mouse", "123 45 0"), "123 45 0");
+  Xdotool({"key", "--window", window_, "a"});
+  EXPECT_EQ(Ask("keys 1"), "97");
+  probe_->Send("gl 255 0 0 " + wt::TempPath("noglx.ppm"));
+  EndedWithOneLine(*probe_, "GraphKit: the window's OpenGL context is not available: GLX is not supported");
 }
 
 TEST(WindowWithoutDisplay, EndsWithExitCodeOneAndTheReason) {

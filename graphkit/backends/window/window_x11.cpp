@@ -1,21 +1,8 @@
 #include "window_x11.h"
 
 #include <SDL2/SDL_syswm.h>
-#include <unistd.h>
-
-#include <cstring>
 
 namespace gk {
-
-namespace {
-int LostDisplay(Display*) {
-  static const char kMessage[] = "GraphKit: the connection to the display was lost\n";
-  (void)!write(2, kMessage, std::strlen(kMessage));
-  _exit(1);
-}
-}  // namespace
-
-void EndOnLostDisplay() { XSetIOErrorHandler(LostDisplay); }
 
 bool WindowViewable(SDL_Window* window) {
   SDL_SysWMinfo info;

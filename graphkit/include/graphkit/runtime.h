@@ -59,6 +59,8 @@ double TextToReal(std::string_view s);   // sign, digits, optional "." fraction,
 
 // ---- console ----
 void WriteText(std::string_view s);  // to standard output, no line end, flushed
-int32_t ReadInteger();               // one line from standard input; 0 when not a number or at end
+// One line from standard input, its first word as an integer; 0 when not a number, at the end of
+// the input, or for a line of more than 4096 characters (read that far and no further).
+int32_t ReadInteger();
 
 }  // namespace gk

@@ -25,6 +25,8 @@ void ScreenChanged(KitState& k) {
 }
 }  // namespace
 
+KitPage gKitPages[kPageCount];
+
 KitState& Kit() {
   static KitState state;
   return state;
@@ -77,7 +79,7 @@ void ApplyDrawingDefaults() {
   {
     std::lock_guard<std::mutex> lock(k.pageMutex);
     k.shownPage.store(0, std::memory_order_release);
-    std::memset(k.pages, kBlack, sizeof k.pages);
+    std::memset(k.pages, kBlack, sizeof(KitPage) * kPageCount);
   }
   ScreenChanged(k);
 }

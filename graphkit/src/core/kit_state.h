@@ -10,8 +10,14 @@ inline constexpr int kPageWidth = 800;
 inline constexpr int kPageHeight = 600;
 inline constexpr int kPageCount = 4;
 
+using KitPage = uint8_t[kPageHeight * kPageWidth];
+
+// The four pages: storage of their own, all zero until the window opens, so that they take no
+// room in the executable's file (zero-initialised data, unlike the state's other defaults).
+extern KitPage gKitPages[kPageCount];
+
 struct KitState {
-  uint8_t pages[kPageCount][kPageHeight * kPageWidth] = {};
+  KitPage* pages = gKitPages;
   bool open = false;
   int drawPage = 0;
   std::atomic<int> shownPage{0};

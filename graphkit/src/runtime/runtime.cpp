@@ -143,11 +143,30 @@ void WriteText(std::string_view s) {
 }
 
 namespace {
-// The first word of the next line as an integer; 0 when it is none, or at the end of the input.
+// The longest console line that is read as an answer. A console that never ends its line (a
+// device or a binary file) is read this far and no further.
+constexpr std::size_t kConsoleLineLimit = 4096;
+
+// The next line of standard input without its line end: false at the end of the input with
+// nothing read, or when no line end comes within kConsoleLineLimit characters (the rest is left
+// unread).
+bool ReadBoundedLine(std::string& line) {
+  line.clear();
+  for (;;) {
+    const int c = std::cin.get();
+    if (c == std::char_traits<char>::eof()) return !line.empty();
+    if (c == '\n') return true;
+    if (line.size() == kConsoleLineLimit) return false;
+    line.push_back(char(c));
+  }
+}
+
+// The first word of the next line as an integer; 0 when it is none, at the end of the input, or
+// when the line is longer than kConsoleLineLimit.
 int32_t ReadIntegerLine() {
   std::string line;
   Backend* b = CurrentBackend();
-  if ((b == nullptr || !b->ConsoleReadLine(line)) && !std::getline(std::cin, line)) return 0;
+  if ((b == nullptr || !b->ConsoleReadLine(line)) && !ReadBoundedLine(line)) return 0;
   std::size_t start = 0;
   while (start < line.size() && std::isspace(static_cast<unsigned char>(line[start]))) ++start;
   std::size_t end = start;

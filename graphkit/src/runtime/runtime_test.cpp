@@ -265,6 +265,27 @@ TEST(Console, AnIntegerLineOutsideThirtyTwoBitsReadsAsZero) {
   }
 }
 
+TEST(Console, ALineLongerThan4096CharactersReadsAsZeroAndNoFurther) {
+  // 4096 characters before the line end are an answer; one more is none, and the reading stops
+  // there, however long the rest (a console that never ends its line).
+  struct Case { std::string line; int32_t want; };
+  const Case cases[] = {{"7" + std::string(4095, ' ') + "\n", 7},
+                        {"7" + std::string(4096, ' ') + "\n", 0},
+                        {"7" + std::string(4095, ' '), 7},
+                        {"7" + std::string(1 << 20, ' ') + "\n", 0},
+                        {std::string(1 << 20, '\0'), 0}};
+  for (const Case& c : cases) {
+    std::istringstream in(c.line);
+    std::streambuf* const old = std::cin.rdbuf(in.rdbuf());
+    const int32_t got = ReadInteger();
+    std::cin.rdbuf(old);
+    std::cin.clear();
+    EXPECT_EQ(got, c.want) << c.line.size() << " characters";
+    in.clear();
+    EXPECT_LE(in.tellg(), std::streampos(4097)) << c.line.size() << " characters";
+  }
+}
+
 TEST(TextToNumber, RealsStrict) {
   struct Case { const char* text; double want; };
   const Case cases[] = {{"1.5", 1.5},   {"-2", -2.0},  {"+.5", 0.5},  {"3.", 3.0},

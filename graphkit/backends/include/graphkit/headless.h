@@ -2,6 +2,7 @@
 // from whoever drives it (tests, the player). Hooks run on the program's thread.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,5 +52,9 @@ class HeadlessBackend : public Backend {
 // written beside path under a temporary name and renamed to path once whole: a failed write
 // leaves nothing new behind and a file already at path unchanged.
 bool WriteRgbPng(const std::string& path, const std::vector<uint8_t>& rgb, std::string& error);
+
+// The same PNG bytes written to an open stream, which stays open; false with the reason (the
+// system's, when a write failed) on failure.
+bool WriteRgbPng(std::FILE* file, const std::vector<uint8_t>& rgb, std::string& error);
 
 }  // namespace gk
