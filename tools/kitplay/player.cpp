@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "graphkit/backend.h"
+#include "filming.h"
 #include "graphkit/headless.h"
 #include "watchdog.h"
 
@@ -30,6 +31,7 @@ class Driver {
       : script_(script), outDir_(std::move(outDir)) {}
 
   gk::HeadlessBackend backend;
+  Filming filming{[this] { return backend.ShownIndices(); }};
   std::atomic<int64_t> waitLine{0};  // line of the sync command being waited on, 0 when none
 
   // Acts on the commands before the first sync. False when one of them is `end`.
@@ -46,6 +48,8 @@ class Driver {
   void OnReading(gk::Reading reading, bool queueEmpty) {
     if (readingPending_) ++readingsDone_;
     readingPending_ = true;
+    std::string error;
+    if (!filming.OnReading(reading == gk::Reading::WaitKeyPoll, queueEmpty, error)) FilmFailed(error);
     Advance(reading == gk::Reading::WaitKeyPoll, queueEmpty);
   }
 
@@ -53,8 +57,13 @@ class Driver {
     if (readingPending_) ++readingsDone_;
     readingPending_ = false;
     ++framesShown_;
+    std::string error;
+    if (!filming.OnFrame(error)) FilmFailed(error);
     Advance(false, false);
   }
+
+  // Ends a film still running when the run ends; false with `error` set when it cannot be written.
+  bool EndFilm(std::string& error) { return !filming.Running() || filming.Cut(error); }
 
  private:
   // Sets the target of the sync command at next_, counted from now.
@@ -142,9 +151,39 @@ class Driver {
       case Op::Snap:
         Snap(c);
         break;
+      case Op::Film:
+        StartFilm(c);
+        break;
+      case Op::Cut: {
+        std::string error;
+        if (!filming.Cut(error)) FilmFailed(error, c.line);
+        break;
+      }
+      case Op::Hold:
+        filming.Hold(n[0]);
+        break;
       default:
         break;
     }
+  }
+
+  [[noreturn]] void FilmFailed(const std::string& error, int64_t line = 0) {
+    throw StopRun{2, (line != 0 ? "script line " + std::to_string(line) + ": " : std::string()) +
+                         "cannot write the film: " + error};
+  }
+
+  void StartFilm(const Command& c) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(outDir_) / c.text;
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::string error;
+    if (ec) {
+      error = path.parent_path().string() + ": " + ec.message();
+    } else if (filming.Start(path.string(), c.numbers[0], c.numbers.size() > 1 ? c.numbers[1] : 0, error)) {
+      return;
+    }
+    FilmFailed(error, c.line);
   }
 
   void Snap(const Command& c) {
@@ -203,6 +242,11 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
       if (!stop.message.empty()) std::fprintf(stderr, "kitplay: %s\n", stop.message.c_str());
     }
     gk::SetTrace(nullptr, false);
+    std::string filmError;
+    if (!driver.EndFilm(filmError)) {
+      std::fprintf(stderr, "kitplay: cannot write the film: %s\n", filmError.c_str());
+      if (status == 0) status = 2;
+    }
     watchdog.Watch(nullptr, nullptr);
   }
   if (trace != nullptr) {

@@ -12,6 +12,7 @@
 namespace gk {
 
 class EglContext;
+class PaletteMatcher;
 
 class HeadlessBackend : public Backend {
  public:
@@ -40,10 +41,14 @@ class HeadlessBackend : public Backend {
   // What the window shows now, 800 x 600 RGB: the shown page through the palette, or the last
   // swapped OpenGL frame while the window's context is the target.
   std::vector<uint8_t> ShownRgb() const;
+  // The same as 800 x 600 palette indices: the shown page as it is, or the OpenGL frame through
+  // the kit's nearest-colour match (least squared RGB distance, lowest index on a tie).
+  std::vector<uint8_t> ShownIndices();
 
  private:
   std::string title_;
   std::vector<uint8_t> glFrame_;  // last swapped frame of the window's context, RGB, top row first
+  std::unique_ptr<PaletteMatcher> matcher_;  // made at the first OpenGL frame asked for as indices
   std::unique_ptr<EglContext> glContext_;  // the window's OpenGL context, made at the first SelectGLTarget(true)
 };
 
