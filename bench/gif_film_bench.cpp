@@ -1,4 +1,4 @@
-// Filming cost: an animated GIF written from 300 pictures of a pipes_wire run (seeded at clock
+// Filming cost: an animated GIF written from 3,000 pictures of a pipes_wire run (seeded at clock
 // 2024, after 3,000 frames of growth, the camera flying with A and Right held), every picture or
 // every tenth, each shown 2 ms after the one before. Pictures a second (items_per_second: the
 // writer's change search and LZW coding, the file included) and bytes per picture.

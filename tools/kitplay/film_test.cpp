@@ -180,14 +180,16 @@ void ExpectFramesAreSnapshots(const PlayResult& r, const std::string& film, cons
 
 TEST(PlayerFilm, PageFlipsEveryThirdFrameAreTheSnapshots) {
   // pipes_wire flips pages every frame; the film starts with the picture shown at `film` and
-  // takes every third frame after it, each the same as a snapshot at that frame.
+  // takes every third frame after it, then, after `pace 2`, every second, each the same as a
+  // snapshot at that frame.
   std::string script = "clock 2024\nframes 500\nsnap s0.png\nfilm pipes.gif 3\ndown 65 39\n";
   std::vector<std::string> snaps = {"s0.png"};
   for (int i = 1; i <= 6; ++i) {
-    script += "frames 3\nsnap s" + std::to_string(i) + ".png\n";
+    if (i == 4) script += "frames 1\npace 2\n";  // from here every second frame
+    script += (i < 4 ? "frames 3\nsnap s" : "frames 2\nsnap s") + std::to_string(i) + ".png\n";
     snaps.push_back("s" + std::to_string(i) + ".png");
   }
-  script += "frames 2\ncut\nframes 5\nend\n";  // two frames more before the cut: not taken
+  script += "frames 1\ncut\nframes 5\nend\n";  // one frame more before the cut: not taken
   const PlayResult r = Play("pipes_wire", script);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   ExpectFramesAreSnapshots(r, "pipes.gif", snaps, false);

@@ -1,5 +1,5 @@
 // Films what a run shows into an animated GIF, between the script's `film FILE EVERY [MS]` and
-// `cut`. A shown picture is a frame shown (a page flip, a redraw of the page, an OpenGL frame)
+// `cut` (`pace EVERY [MS]` changes the two on the way). A shown picture is a frame shown (a page flip, a redraw of the page, an OpenGL frame)
 // or, at an input reading, the shown page drawn on since the picture before; the film takes the
 // picture at its start and then every EVERY-th. Each picture lasts MS when given; otherwise as
 // long as the window would show it, on a clock of the window's own pace: 2 ms a frame, 10 ms a
@@ -28,6 +28,13 @@ class Filming {
   bool Start(const std::string& path, int64_t every, int64_t fixedMs, std::string& error);
   bool Cut(std::string& error);  // also at the end of the run, when a film is still running
   void Hold(int64_t ms) { clockMs_ += uint64_t(ms); }
+  // From now on every EVERY-th picture, each lasting MS (0: the window's pace); the next one
+  // taken is the EVERY-th from here.
+  void Pace(int64_t every, int64_t fixedMs) {
+    every_ = every;
+    fixedMs_ = fixedMs;
+    count_ = 1;
+  }
   bool Running() const { return film_.Running(); }
 
  private:

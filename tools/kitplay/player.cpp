@@ -162,6 +162,9 @@ class Driver {
       case Op::Hold:
         filming.Hold(n[0]);
         break;
+      case Op::Pace:
+        filming.Pace(n[0], n.size() > 1 ? n[1] : 0);
+        break;
       default:
         break;
     }

@@ -24,6 +24,7 @@ constexpr CommandName kNames[] = {
     {"down", Op::Down},   {"up", Op::Up},       {"close", Op::Close}, {"snap", Op::Snap},
     {"idle", Op::Idle},   {"polls", Op::Polls}, {"frames", Op::Frames}, {"end", Op::End},
     {"film", Op::Film},   {"cut", Op::Cut},     {"hold", Op::Hold},
+    {"pace", Op::Pace},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -104,6 +105,14 @@ std::string OutputName(const std::string& command, const std::string& f) {
   return {};
 }
 
+// The EVERY [MS] of `film` and `pace`.
+std::string Pace(Command& cmd, const std::string& name, const std::vector<Token>& args) {
+  if (!Numbers({args[0]}, 1, 1000000, cmd.numbers)) return name + " EVERY must be 1..1000000";
+  if (args.size() == 2 && !Numbers({args[1]}, 20, 655350, cmd.numbers))
+    return name + " MS must be 20..655350 milliseconds a picture";
+  return {};
+}
+
 // Fills `cmd` from its arguments; an empty string when they fit, else what is wrong.
 std::string Arguments(Command& cmd, std::string_view name, const std::vector<Token>& args) {
   const std::string n(name);
@@ -141,11 +150,11 @@ std::string Arguments(Command& cmd, std::string_view name, const std::vector<Tok
       const std::string why = OutputName("film", args[0].text);
       if (!why.empty()) return why;
       cmd.text = args[0].text;
-      if (!Numbers({args[1]}, 1, 1000000, cmd.numbers)) return "film EVERY must be 1..1000000";
-      if (args.size() == 3 && !Numbers({args[2]}, 20, 655350, cmd.numbers))
-        return "film MS must be 20..655350 milliseconds a picture";
-      return {};
+      return Pace(cmd, "film", std::vector<Token>(args.begin() + 1, args.end()));
     }
+    case Op::Pace:
+      if (args.empty() || args.size() > 2) return "pace needs EVERY and perhaps MS";
+      return Pace(cmd, "pace", args);
     case Op::Hold:
       if (args.size() != 1 || !Numbers(args, 1, 3600000, cmd.numbers))
         return "hold needs one number of milliseconds, 1..3600000";
@@ -216,6 +225,7 @@ Script ParseScript(std::string_view source) {
         // One film at a time, each ended by its own cut (or by the end of the run).
         if (error.empty() && cmd.op == Op::Film && filming) error = "film while a film is running: cut it first";
         if (error.empty() && cmd.op == Op::Cut && !filming) error = "cut without a film running";
+        if (error.empty() && cmd.op == Op::Pace && !filming) error = "pace without a film running";
         if (cmd.op == Op::Film) filming = true;
         if (cmd.op == Op::Cut) filming = false;
         if (error.empty()) script.commands.push_back(std::move(cmd));

@@ -117,6 +117,8 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
       {"film a.gif 1\ncut\ncut", 3, "cut without a film"},
       {"cut 1", 1, "cut takes no arguments"},
       {"hold 0", 1, "hold needs"},
+      {"pace 2", 1, "pace without a film"},
+      {"film a.gif 1\npace 0", 2, "pace EVERY must be"},
       {"snap a.png\0.txt"s, 1, "NUL byte"},
       {"snap \"a\0b.png\""s, 1, "NUL byte"},
       {"polls 0", 1, "polls needs one count"},
@@ -171,7 +173,7 @@ TEST(ScriptParse, StopsAtTheFirstBadLineKeepingTheLinesBefore) {
 
 TEST(ScriptParse, OnlyIdlePollsAndFramesHoldTheScript) {
   const Op all[] = {Op::Clock, Op::Key,   Op::Text, Op::Mouse,  Op::Down, Op::Up,  Op::Close, Op::Snap,
-                    Op::Idle,  Op::Polls, Op::Frames, Op::End, Op::Film, Op::Cut, Op::Hold};
+                    Op::Idle,  Op::Polls, Op::Frames, Op::End, Op::Film, Op::Cut, Op::Hold, Op::Pace};
   for (Op op : all)
     EXPECT_EQ(IsSync(op), op == Op::Idle || op == Op::Polls || op == Op::Frames) << int(op);
 }
