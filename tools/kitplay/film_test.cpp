@@ -51,14 +51,16 @@ std::vector<Frame> ReadFilm(const std::string& path, std::string& error) {
       const GifImageDesc& d = image.ImageDesc;
       GraphicsControlBlock gcb{};
       DGifSavedExtensionToGCB(gif, i, &gcb);
-      if (d.Interlace || d.ColorMap != nullptr || gcb.TransparentColor != NO_TRANSPARENT_COLOR ||
-          gcb.DisposalMode != DISPOSE_DO_NOT || d.Left + d.Width > kW || d.Top + d.Height > kH) {
-        error = "frame " + std::to_string(i) + " is not a plain rectangle kept on the picture";
+      if (d.Interlace || d.ColorMap != nullptr || gcb.DisposalMode != DISPOSE_DO_NOT ||
+          d.Left + d.Width > kW || d.Top + d.Height > kH || (i == 0 && gcb.TransparentColor != NO_TRANSPARENT_COLOR)) {
+        error = "frame " + std::to_string(i) + " is not a rectangle kept on the picture";
         break;
       }
       for (int y = 0; y < d.Height; ++y)
-        std::copy_n(image.RasterBits + std::size_t(y) * d.Width, d.Width,
-                    canvas.begin() + std::ptrdiff_t((d.Top + y) * kW + d.Left));
+        for (int x = 0; x < d.Width; ++x) {
+          const uint8_t v = image.RasterBits[std::size_t(y) * d.Width + x];
+          if (v != gcb.TransparentColor) canvas[std::size_t(d.Top + y) * kW + d.Left + x] = v;
+        }
       frames.push_back(Frame{d.Left, d.Top, d.Width, d.Height, gcb.DelayTime, canvas});
     }
   }

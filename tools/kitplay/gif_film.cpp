@@ -129,21 +129,41 @@ bool GifFilm::WritePending(uint64_t endMs, std::string& error) {
   const int64_t delay = std::clamp(endCs - shownCs_, kShortestCs, kLongestCs);
   shownCs_ += delay;
 
+  // Inside the rectangle the pixels that stay as they were may be written as an index that the
+  // changed ones do not use, made transparent: long runs of one index, which LZW packs well.
+  bool used[256] = {};
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) used[pending_[std::size_t(y) * kWidth + x]] = true;
+  int transparent = 255;
+  while (transparent >= 0 && used[transparent]) --transparent;
+
   GraphicsControlBlock gcb{};
   gcb.DisposalMode = DISPOSE_DO_NOT;
   gcb.UserInputFlag = false;
   gcb.DelayTime = int(delay);
-  gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+  gcb.TransparentColor = canvasSet_ && transparent >= 0 ? transparent : NO_TRANSPARENT_COLOR;
   GifByteType ext[4];
   EGifGCBToExtension(&gcb, ext);
   const int width = right - left + 1, height = bottom - top + 1;
   if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, ext) != GIF_OK ||
       EGifPutImageDesc(gif_, left, top, width, height, false, nullptr) != GIF_OK)
     return Fail(error, GifError(gif_->Error));
+  std::vector<uint8_t> line(static_cast<std::size_t>(width));
   for (int y = top; y <= bottom; ++y) {
-    uint8_t* row = &pending_[std::size_t(y) * kWidth + left];
-    if (EGifPutLine(gif_, row, width) != GIF_OK) return Fail(error, GifError(gif_->Error));
-    std::memcpy(&canvas_[std::size_t(y) * kWidth + left], row, std::size_t(width));
+    const uint8_t* row = &pending_[std::size_t(y) * kWidth + left];
+    uint8_t* was = &canvas_[std::size_t(y) * kWidth + left];
+    // An unchanged pixel may be written either way: it keeps the run it ends up in going,
+    // whether of its own colour or of the transparent index, and starts a transparent one else.
+    int previous = -1;
+    for (int x = 0; x < width; ++x) {
+      int v = row[x];
+      if (gcb.TransparentColor != NO_TRANSPARENT_COLOR && row[x] == was[x] && previous != v)
+        v = transparent;
+      line[std::size_t(x)] = uint8_t(v);
+      previous = v;
+    }
+    if (EGifPutLine(gif_, line.data(), width) != GIF_OK) return Fail(error, GifError(gif_->Error));
+    std::memcpy(was, row, std::size_t(width));
   }
   canvasSet_ = true;
   ++framesWritten_;

@@ -1,6 +1,7 @@
 // An animated GIF of 800 x 600 pictures in the kit's palette, written while the pictures come:
 // the kit's 256 colours as the one colour table, each picture stored only as the rectangle in
-// which it differs from the one before, a picture equal to the one before merged into it, and
+// which it differs from the one before (its pixels that stay as they were transparent, when the
+// changed ones leave an index free), a picture equal to the one before merged into it, and
 // the file looping for ever.
 #pragma once
 #include <cstdint>
