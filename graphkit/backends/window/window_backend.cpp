@@ -73,6 +73,7 @@ bool WindowBackend::Open(std::string_view title, std::string& error) {
   }
   ResetInput();
   input_ = WindowInput();
+  input_.RecordTo(recorder_);
   quit_.store(false);
   start_ = Start::Pending;
   startError_.clear();
@@ -100,7 +101,9 @@ void WindowBackend::Close() {
 
 uint32_t WindowBackend::ClockMs() {
   using namespace std::chrono;
-  return uint32_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+  const uint32_t ms = uint32_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+  if (recorder_ != nullptr) recorder_->Clock(ms);
+  return ms;
 }
 
 void WindowBackend::PausePoll() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
@@ -109,7 +112,13 @@ void WindowBackend::PausePoll() { std::this_thread::sleep_for(std::chrono::milli
 // is part of a wait: after kPollBurst of them in a row each one sleeps until input arrives or
 // kPollSleep passes. A frame loop starts a new row with every frame, so its polls never sleep;
 // WaitKey pauses between its polls on its own.
-void WindowBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
+void WindowBackend::OnReading(Reading reading, bool queueEmpty) {
+  Pace(reading);
+  // A recorded run gets its input here, after any wait for it, just before the reading.
+  if (recorder_ != nullptr) recorder_->AtReading(reading, queueEmpty);
+}
+
+void WindowBackend::Pace(Reading reading) {
   if (reading == Reading::WaitKeyPoll) return;
   const Clock::time_point now = Clock::now();
   const uint64_t count = inputCount_.load(std::memory_order_acquire);

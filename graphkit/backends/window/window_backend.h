@@ -25,6 +25,7 @@
 
 #include "graphkit/backend.h"
 #include "window_input.h"
+#include "window_record.h"
 #include "window_screen.h"
 
 namespace gk {
@@ -42,6 +43,12 @@ class WindowBackend final : public Backend {
   // The longest a reading sleeps when no input arrives meanwhile.
   static constexpr Clock::duration kPollSleep = std::chrono::milliseconds(1);
 
+  // Records the run (see window_record.h); set before Open, or null.
+  void RecordTo(RunRecorder* recorder) {
+    recorder_ = recorder;
+    input_.RecordTo(recorder);
+  }
+
   bool Open(std::string_view title, std::string& error) override;
   void Close() override;
   uint32_t ClockMs() override;
@@ -55,6 +62,7 @@ class WindowBackend final : public Backend {
  private:
   enum class Start { Pending, Ready, Failed };
 
+  void Pace(Reading reading);  // OnReading's wait while nothing new arrives
   void ThreadMain(std::string title);
   bool CreateWindow(const std::string& title, std::string& error);
   void EventLoop();
@@ -72,6 +80,7 @@ class WindowBackend final : public Backend {
   SDL_Window* window_ = nullptr;  // written by the window thread before Open returns
   WindowScreen screen_;
   WindowInput input_;
+  RunRecorder* recorder_ = nullptr;
   int frameMs_ = 16;              // shortest time between two repaints: one display refresh
 
   // Input delivered by the window thread: the count of events that changed it, and a wake-up
