@@ -20,6 +20,7 @@ struct Drive {
   std::string console;     // what it reads from standard input
   // xdotool commands, one a step ("WINDOW" stands for the window's id); "sleep S" waits.
   std::vector<std::vector<std::string>> steps;
+  int moreReturns = 0;     // Return at most this often more, until the window is gone
 };
 
 void PrintTo(const Drive& d, std::ostream* out) { *out << d.program; }
@@ -62,7 +63,15 @@ TEST_P(RecordReplay, TheReplayOfTheRecordingTracesTheSameCalls) {
     ASSERT_EQ(r.exitCode, 0) << step[1] << ": " << r.err;
     wt::Sleep(0.05);
   }
-  ASSERT_EQ(program.Wait(120), 0) << program.Errors();
+  // A dialogue that asks for more than the steps gave gets Return until its window is gone.
+  for (int i = 0; i < d.moreReturns; ++i) {
+    wt::Sleep(0.5);
+    if (wt::RunTool({"xdotool", "key", "--window", std::to_string(id), "Return"}, x_.Display(), 30).exitCode != 0) break;
+  }
+  const int ended = program.Wait(60);
+  const std::string shown = Read(trace);
+  ASSERT_EQ(ended, 0) << program.Errors() << "\nthe window's trace ends with:\n"
+                      << shown.substr(shown.size() > 600 ? shown.size() - 600 : 0);
 
   const std::string windowTrace = Read(trace);
   ASSERT_FALSE(windowTrace.empty());
@@ -132,8 +141,9 @@ std::vector<Drive> Drives() {
     click(520, 500, "1");
     const auto enter = Keys({"Return"});
     d.steps.insert(d.steps.end(), enter.begin(), enter.end());
-    const auto amount = Keys({"8", "0", "0", "0", "Return", "Return", "Return", "Return", "Return"});
+    const auto amount = Keys({"8", "0", "0", "0", "Return"});
     d.steps.insert(d.steps.end(), amount.begin(), amount.end());
+    d.moreReturns = 20;
     drives.push_back(d);
   }
 #endif
@@ -150,9 +160,7 @@ std::vector<Drive> Drives() {
                      {"mousemove", "--window", "WINDOW", "350", "330"},
                      {"mouseup", "3"},
                      {"sleep", "0.2"},
-                     {"keydown", "--window", "WINDOW", "Escape"},
-                     {"sleep", "0.3"},
-                     {"keyup", "--window", "WINDOW", "Escape"}}});
+                     {"keydown", "--window", "WINDOW", "Escape"}}});
 #endif
   return drives;
 }
