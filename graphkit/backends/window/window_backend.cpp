@@ -112,10 +112,10 @@ void WindowBackend::PausePoll() { std::this_thread::sleep_for(std::chrono::milli
 // is part of a wait: after kPollBurst of them in a row each one sleeps until input arrives or
 // kPollSleep passes. A frame loop starts a new row with every frame, so its polls never sleep;
 // WaitKey pauses between its polls on its own.
-void WindowBackend::OnReading(Reading reading, bool queueEmpty) {
+void WindowBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
   Pace(reading);
   // A recorded run gets its input here, after any wait for it, just before the reading.
-  if (recorder_ != nullptr) recorder_->AtReading(reading, queueEmpty);
+  if (recorder_ != nullptr) recorder_->AtReading();
 }
 
 void WindowBackend::Pace(Reading reading) {

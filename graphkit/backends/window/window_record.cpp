@@ -43,10 +43,12 @@ void RunRecorder::Write(const std::string& lines) {
   const uint64_t n = written_ == 0 ? (readings_ == 0 ? 0 : readings_ - 1) : readings_ - written_;
   if (n > 0) std::fprintf(file_, "polls %llu\n", static_cast<unsigned long long>(n));
   std::fputs(lines.c_str(), file_);
+  // On disk at once: a run that crashes or is killed leaves the script up to its last input.
+  std::fflush(file_);
   written_ = readings_;
 }
 
-void RunRecorder::AtReading(Reading reading, bool queueEmpty) {
+void RunRecorder::AtReading() {
   ++readings_;
   taking_.clear();
   {
@@ -97,8 +99,6 @@ void RunRecorder::AtReading(Reading reading, bool queueEmpty) {
     for (int i = 0; i < 3; ++i) mouse_[i] = mouse[i];
   }
   Write(lines);
-  // The script on disk is whole up to its last input whenever the program waits.
-  if (reading == Reading::WaitKeyPoll && queueEmpty && taking_.empty()) std::fflush(file_);
 }
 
 void RunRecorder::Clock(uint32_t ms) { Write("clock " + std::to_string(ms) + "\n"); }
