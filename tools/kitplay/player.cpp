@@ -46,6 +46,7 @@ class Driver {
   }
 
   void OnReading(gk::Reading reading, bool queueEmpty) {
+    ++readingHooks_;
     if (readingPending_) ++readingsDone_;
     readingPending_ = true;
     std::string error;
@@ -73,7 +74,8 @@ class Driver {
       return;
     }
     const Command& c = script_[next_];
-    if (c.op == Op::Polls) target_ = readingsDone_ + uint64_t(c.numbers[0]);
+    // `polls 0` holds until the next reading is about to be made.
+    if (c.op == Op::Polls) target_ = c.numbers[0] == 0 ? readingHooks_ + 1 : readingsDone_ + uint64_t(c.numbers[0]);
     if (c.op == Op::Frames) target_ = framesShown_ + uint64_t(c.numbers[0]);
     waitLine = c.line;
   }
@@ -111,7 +113,7 @@ class Driver {
   bool Satisfied(const Command& c, bool idleNow) const {
     switch (c.op) {
       case Op::Idle: return idleNow;
-      case Op::Polls: return readingsDone_ >= target_;
+      case Op::Polls: return c.numbers[0] == 0 ? readingHooks_ >= target_ : readingsDone_ >= target_;
       case Op::Frames: return framesShown_ >= target_;
       default: return true;
     }
@@ -162,6 +164,9 @@ class Driver {
       case Op::Hold:
         filming.Hold(n[0]);
         break;
+      case Op::Console:
+        backend.consoleLines.push_back(c.text);
+        break;
       case Op::Pace:
         filming.Pace(n[0], n.size() > 1 ? n[1] : 0);
         break;
@@ -208,6 +213,7 @@ class Driver {
   std::size_t next_ = 0;
   uint64_t target_ = 0;        // of the polls or frames command at next_
   uint64_t readingsDone_ = 0;  // input readings the program has completed
+  uint64_t readingHooks_ = 0;  // input readings the program has begun
   bool readingPending_ = false;  // the last hook was a reading about to be made
   uint64_t framesShown_ = 0;
 };

@@ -1,6 +1,7 @@
 // A run in the real window, recorded with --record and traced with --trace --trace-input while
 // xdotool drives it under an Xvfb of the test's own, replayed headless by kitplay from the
-// recording: the two traces, input readings included, are the same byte for byte.
+// recording alone (console answers included): the two traces, input readings included, are the
+// same byte for byte.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,7 +21,8 @@ struct Drive {
   std::string console;     // what it reads from standard input
   // xdotool commands, one a step ("WINDOW" stands for the window's id); "sleep S" waits.
   std::vector<std::vector<std::string>> steps;
-  int moreReturns = 0;     // Return at most this often more, until the window is gone
+  std::vector<std::string> lastKeys = {};  // keys after the steps, until the window is gone
+  int moreReturns = 0;     // then Return at most this often more, until the window is gone
 };
 
 void PrintTo(const Drive& d, std::ostream* out) { *out << d.program; }
@@ -63,10 +65,12 @@ TEST_P(RecordReplay, TheReplayOfTheRecordingTracesTheSameCalls) {
     ASSERT_EQ(r.exitCode, 0) << step[1] << ": " << r.err;
     wt::Sleep(0.05);
   }
-  // A dialogue that asks for more than the steps gave gets Return until its window is gone.
-  for (int i = 0; i < d.moreReturns; ++i) {
-    wt::Sleep(0.5);
-    if (wt::RunTool({"xdotool", "key", "--window", std::to_string(id), "Return"}, x_.Display(), 30).exitCode != 0) break;
+  // A dialogue's last keys, and Return until its window is gone.
+  std::vector<std::string> last = d.lastKeys;
+  last.insert(last.end(), std::size_t(d.moreReturns), "Return");
+  for (const std::string& key : last) {
+    if (wt::RunTool({"xdotool", "key", "--window", std::to_string(id), key}, x_.Display(), 30).exitCode != 0) break;
+    wt::Sleep(0.4);
   }
   const int ended = program.Wait(60);
   const std::string shown = Read(trace);
@@ -77,7 +81,7 @@ TEST_P(RecordReplay, TheReplayOfTheRecordingTracesTheSameCalls) {
   ASSERT_FALSE(windowTrace.empty());
   kitplay::PlayOptions options;
   options.traceInput = true;
-  options.input = d.console;
+  // The console's answers come from the recording: the replay's standard input is empty.
   const kitplay::PlayResult replay = kitplay::Play(d.program, Read(record), options);
   ASSERT_EQ(replay.exitCode, 0) << replay.errors;
   const std::vector<std::string> want = kitplay::TraceLines(windowTrace), got = kitplay::TraceLines(replay.trace);
@@ -127,7 +131,7 @@ std::vector<Drive> Drives() {
 #ifdef SURFACE_SPLIT_BINARY
   {
     // Line mode (console answer 0): a pentagon by five clicks and the right button, a direction
-    // by two clicks, the first candidate, then 8000 square pixels five times.
+    // by two clicks, the first candidate, then the amounts.
     Drive d{"surface_split", SURFACE_SPLIT_BINARY, "^DETASARE DE SUPRAFETE$", "0", {}};
     auto click = [&d](int x, int y, const char* button) {
       d.steps.push_back({"mousemove", "--window", "WINDOW", std::to_string(x), std::to_string(y)});
@@ -141,9 +145,10 @@ std::vector<Drive> Drives() {
     click(520, 500, "1");
     const auto enter = Keys({"Return"});
     d.steps.insert(d.steps.end(), enter.begin(), enter.end());
-    const auto amount = Keys({"8", "0", "0", "0", "Return"});
-    d.steps.insert(d.steps.end(), amount.begin(), amount.end());
-    d.moreReturns = 20;
+    // 30000 square pixels, then again with Return until the sum passes the whole area and the
+    // window closes.
+    d.lastKeys = {"3", "0", "0", "0", "0", "Return"};
+    d.moreReturns = 12;
     drives.push_back(d);
   }
 #endif

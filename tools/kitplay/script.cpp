@@ -24,7 +24,7 @@ constexpr CommandName kNames[] = {
     {"down", Op::Down},   {"up", Op::Up},       {"close", Op::Close}, {"snap", Op::Snap},
     {"idle", Op::Idle},   {"polls", Op::Polls}, {"frames", Op::Frames}, {"end", Op::End},
     {"film", Op::Film},   {"cut", Op::Cut},     {"hold", Op::Hold},
-    {"pace", Op::Pace},
+    {"pace", Op::Pace},   {"console", Op::Console},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -127,7 +127,8 @@ std::string Arguments(Command& cmd, std::string_view name, const std::vector<Tok
       if (args.empty() || !Numbers(args, 0, 255, cmd.numbers)) return n + " needs numbers 0..255";
       return {};
     case Op::Text:
-      if (args.size() != 1 || !args[0].quoted) return "text needs one string in double quotes";
+    case Op::Console:
+      if (args.size() != 1 || !args[0].quoted) return n + " needs one string in double quotes";
       cmd.text = args[0].text;
       return {};
     case Op::Mouse: {
@@ -160,6 +161,9 @@ std::string Arguments(Command& cmd, std::string_view name, const std::vector<Tok
         return "hold needs one number of milliseconds, 1..3600000";
       return {};
     case Op::Polls:
+      if (args.size() != 1 || !Numbers(args, 0, 1000000000, cmd.numbers))
+        return "polls needs one count, 0..1000000000";
+      return {};
     case Op::Frames:
       if (args.size() != 1 || !Numbers(args, 1, 1000000000, cmd.numbers))
         return n + " needs one count, 1..1000000000";

@@ -1,5 +1,7 @@
 #include "window_backend.h"
 
+#include <iostream>
+
 #define EGL_NO_X11  // keep the X11 headers and their macros out of this file
 #include <EGL/egl.h>
 #include <SDL2/SDL.h>
@@ -104,6 +106,12 @@ uint32_t WindowBackend::ClockMs() {
   const uint32_t ms = uint32_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
   if (recorder_ != nullptr) recorder_->Clock(ms);
   return ms;
+}
+
+bool WindowBackend::ConsoleReadLine(std::string& line) {
+  if (recorder_ == nullptr || !std::getline(std::cin, line)) return false;
+  recorder_->Console(line);
+  return true;
 }
 
 void WindowBackend::PausePoll() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }

@@ -58,6 +58,8 @@ class WindowBackend final : public Backend {
   bool MakeWindowGLCurrent() override;
   void ReleaseWindowGL() override;
   void SwapWindowGL() override;
+  // While recording, the console's lines are read here, to be written down.
+  bool ConsoleReadLine(std::string& line) override;
 
  private:
   enum class Start { Pending, Ready, Failed };

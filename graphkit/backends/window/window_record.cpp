@@ -38,9 +38,13 @@ void RunRecorder::KeyDown(int virtualKey, bool down) {
 
 void RunRecorder::Write(const std::string& lines) {
   if (lines.empty()) return;
-  // The player acts lines written before its first wait before the program starts, which is as
-  // good as at the first reading; after that `polls N` reaches the N-th reading from here.
-  const uint64_t n = written_ == 0 ? (readings_ == 0 ? 0 : readings_ - 1) : readings_ - written_;
+  // Lines before the first wait act before the program starts; `polls 0` holds until the first
+  // reading begins, and from there `polls N` reaches the N-th reading after.
+  if (written_ == 0 && readings_ > 0) {
+    std::fputs("polls 0\n", file_);
+    written_ = 1;
+  }
+  const uint64_t n = readings_ - written_;
   if (n > 0) std::fprintf(file_, "polls %llu\n", static_cast<unsigned long long>(n));
   std::fputs(lines.c_str(), file_);
   // On disk at once: a run that crashes or is killed leaves the script up to its last input.
@@ -103,10 +107,23 @@ void RunRecorder::AtReading() {
 
 void RunRecorder::Clock(uint32_t ms) { Write("clock " + std::to_string(ms) + "\n"); }
 
+void RunRecorder::Console(const std::string& line) {
+  std::string quoted = "console \"";
+  for (char c : line) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  Write(quoted + "\"\n");
+}
+
 bool RunRecorder::Close(std::string& error) {
   if (file_ == nullptr) return true;
   // One reading more than the run made: the replay waits for it until the program ends.
-  const uint64_t n = written_ == 0 ? readings_ + 1 : readings_ - written_ + 1;
+  if (written_ == 0) {
+    std::fputs("polls 0\n", file_);
+    written_ = 1;
+  }
+  const uint64_t n = readings_ + 1 - written_;
   std::fprintf(file_, "polls %llu\n", static_cast<unsigned long long>(n));
   const bool ok = std::fflush(file_) == 0 && std::ferror(file_) == 0;
   const bool closed = std::fclose(file_) == 0;

@@ -2,7 +2,7 @@
 // held back and handed to the program at its next input reading, on the program's thread, and
 // written down there (and flushed) with the count of readings since the last lines, so that the player, acting
 // the same lines at the same reading, gives the program the same input. The clock readings that
-// seed the random numbers go in as `clock` lines. A reading takes every key waiting, but of the
+// seed the random numbers go in as `clock` lines, the lines read from the console as `console`. A reading takes every key waiting, but of the
 // mouse buttons and held keys only one change: a press and its release never meet at one reading.
 #pragma once
 #include <cstdint>
@@ -31,6 +31,7 @@ class RunRecorder {
   // Before each input reading: hands the input held back to the kit and writes it down.
   void AtReading();
   void Clock(uint32_t ms);  // a clock reading, written as `clock MS`
+  void Console(const std::string& line);  // a line the console read, written as `console "LINE"`
   // Writes a last wait that the replay never reaches, so that it runs to the program's own end,
   // and closes the file. False with `error` set when a write failed during the run.
   bool Close(std::string& error);

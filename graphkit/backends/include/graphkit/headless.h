@@ -2,6 +2,7 @@
 // from whoever drives it (tests, the player). Hooks run on the program's thread.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ class HeadlessBackend : public Backend {
   uint32_t clockMs = 0;                              // what SeedRandomFromClock reads
   std::function<void(Reading, bool)> onReading;      // before each input reading
   std::function<void()> onFrame;                     // after each shown frame
+  std::deque<std::string> consoleLines;              // read by the console before standard input
 
   bool Open(std::string_view title, std::string& error) override;
   void Close() override;
@@ -33,6 +35,12 @@ class HeadlessBackend : public Backend {
     if (onFrame) onFrame();
   }
   void PausePoll() override {}
+  bool ConsoleReadLine(std::string& line) override {
+    if (consoleLines.empty()) return false;
+    line = std::move(consoleLines.front());
+    consoleLines.pop_front();
+    return true;
+  }
   bool MakeWindowGLCurrent() override;
   void ReleaseWindowGL() override;
   void SwapWindowGL() override;
