@@ -103,7 +103,7 @@ cmp -s "$doc/LICENSE" "$source/LICENSE" || fail "the installed LICENSE differs f
 # Every picture that the README shows is there beside it.
 while read -r picture; do
   [ -f "$doc/$picture" ] || fail "the README's picture $picture is not installed"
-done < <(grep -o '](docs/[^)]*\.png)' "$source/README.md" | sed -e 's/^](//' -e 's/)$//')
+done < <(grep -oE '\]\(docs/[^)]*\.(png|gif)\)' "$source/README.md" | sed -e 's/^](//' -e 's/)$//')
 
 # --- The libraries the executables need all come from packages that Depends names.
 while read -r soname; do
