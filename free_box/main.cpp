@@ -1,4 +1,4 @@
 #include "free_box.h"
 #include "graphkit/window.h"
 
-int main() { return gk::RunInWindow(&RunFreeBox); }
+int main(int argc, char** argv) { return gk::RunInWindow(argc, argv, &RunFreeBox); }

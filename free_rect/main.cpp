@@ -1,4 +1,4 @@
 #include "free_rect.h"
 #include "graphkit/window.h"
 
-int main() { return gk::RunInWindow(&RunFreeRect); }
+int main(int argc, char** argv) { return gk::RunInWindow(argc, argv, &RunFreeRect); }

@@ -1,4 +1,4 @@
 #include "graphkit/window.h"
 #include "ladder_box.h"
 
-int main() { return gk::RunInWindow(&RunLadderBox); }
+int main(int argc, char** argv) { return gk::RunInWindow(argc, argv, &RunLadderBox); }

@@ -142,7 +142,7 @@ fi
 # Every picture that the guide shows is there beside it.
 while read -r picture; do
   [ -f "$doc/$picture" ] || fail "the guide's picture $picture is not installed"
-done < <(grep -o '](docs/[^)]*\.png)' "$doc/README.md" | sed -e 's/^](//' -e 's/)$//')
+done < <(grep -oE '\]\(docs/[^)]*\.(png|gif)\)' "$doc/README.md" | sed -e 's/^](//' -e 's/)$//')
 
 # --- The libraries the executables need all come from packages that Depends names.
 while read -r soname; do

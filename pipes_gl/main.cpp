@@ -1,4 +1,4 @@
 #include "graphkit/window.h"
 #include "pipes_gl.h"
 
-int main() { return gk::RunInWindow(&RunPipesGL); }
+int main(int argc, char** argv) { return gk::RunInWindow(argc, argv, &RunPipesGL); }

@@ -1,4 +1,4 @@
 #include "graphkit/window.h"
 #include "pipes_wire.h"
 
-int main() { return gk::RunInWindow(&RunPipesWire); }
+int main(int argc, char** argv) { return gk::RunInWindow(argc, argv, &RunPipesWire); }

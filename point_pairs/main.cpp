@@ -1,4 +1,4 @@
 #include "graphkit/window.h"
 #include "point_pairs.h"
 
-int main() { return gk::RunInWindow(&RunPointPairs); }
+int main(int argc, char** argv) { return gk::RunInWindow(argc, argv, &RunPointPairs); }

@@ -1,4 +1,4 @@
 #include "graphkit/window.h"
 #include "surface_split.h"
 
-int main() { return gk::RunInWindow(&RunSurfaceSplit); }
+int main(int argc, char** argv) { return gk::RunInWindow(argc, argv, &RunSurfaceSplit); }

@@ -55,7 +55,7 @@ std::string FileClash(const Options& options, const std::vector<Command>& comman
   if (trace && IsStandardInput(options.tracePath))
     return "--trace " + options.tracePath + " is the program's standard input";
   for (const Command& c : commands) {
-    if (c.op != Op::Snap) continue;
+    if (c.op != Op::Snap && c.op != Op::Film) continue;
     const std::string path = (std::filesystem::path(options.outDir) / c.text).string();
     std::string overwritten;
     if (trace && SameFile(path, options.tracePath)) {
@@ -66,7 +66,7 @@ std::string FileClash(const Options& options, const std::vector<Command>& comman
       overwritten = "the program's standard input";
     }
     if (!overwritten.empty())
-      return "script line " + std::to_string(c.line) + ": snap " + Quoted(c.text) + " would overwrite " + overwritten;
+      return "script line " + std::to_string(c.line) + (c.op == Op::Snap ? ": snap " : ": film ") + Quoted(c.text) + " would overwrite " + overwritten;
   }
   return {};
 }

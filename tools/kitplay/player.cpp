@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "graphkit/backend.h"
+#include "filming.h"
 #include "graphkit/headless.h"
 #include "output_file.h"
 #include "command_line.h"
@@ -52,6 +53,7 @@ class Driver {
       : script_(script), outDir_(std::move(outDir)) {}
 
   PlayerBackend backend;
+  Filming filming{[this] { return backend.ShownIndices(); }};
   std::atomic<int64_t> waitLine{0};  // line of the sync command being waited on, 0 when none
 
   // Acts on the commands before the first sync. False when one of them is `end`.
@@ -66,9 +68,12 @@ class Driver {
   }
 
   void OnReading(gk::Reading reading, bool queueEmpty) {
+    ++readingHooks_;
     if (readingPending_) ++readingsDone_;
     readingPending_ = true;
     quietReadings_ = queueEmpty ? quietReadings_ + 1 : 0;
+    std::string error;
+    if (!filming.OnReading(reading == gk::Reading::WaitKeyPoll, queueEmpty, error)) FilmFailed(error);
     Advance(reading == gk::Reading::WaitKeyPoll, queueEmpty);
   }
 
@@ -77,8 +82,13 @@ class Driver {
     readingPending_ = false;
     ++framesShown_;
     quietReadings_ = 0;
+    std::string error;
+    if (!filming.OnFrame(error)) FilmFailed(error);
     Advance(false, false);
   }
+
+  // Ends a film still running when the run ends; false with `error` set when it cannot be written.
+  bool EndFilm(std::string& error) { return !filming.Running() || filming.Cut(error); }
 
  private:
   // Sets the target of the sync command at next_, counted from now.
@@ -88,7 +98,8 @@ class Driver {
       return;
     }
     const Command& c = script_[next_];
-    if (c.op == Op::Polls) target_ = readingsDone_ + uint64_t(c.numbers[0]);
+    // `polls 0` holds until the next reading is about to be made.
+    if (c.op == Op::Polls) target_ = c.numbers[0] == 0 ? readingHooks_ + 1 : readingsDone_ + uint64_t(c.numbers[0]);
     if (c.op == Op::Frames) target_ = framesShown_ + uint64_t(c.numbers[0]);
     waitLine = c.line;
   }
@@ -135,7 +146,7 @@ class Driver {
   bool Satisfied(const Command& c, bool idleNow) const {
     switch (c.op) {
       case Op::Idle: return idleNow;
-      case Op::Polls: return readingsDone_ >= target_;
+      case Op::Polls: return c.numbers[0] == 0 ? readingHooks_ >= target_ : readingsDone_ >= target_;
       case Op::Frames: return framesShown_ >= target_;
       default: return true;
     }
@@ -175,9 +186,45 @@ class Driver {
       case Op::Snap:
         Snap(c);
         break;
+      case Op::Film:
+        StartFilm(c);
+        break;
+      case Op::Cut: {
+        std::string error;
+        if (!filming.Cut(error)) FilmFailed(error, c.line);
+        break;
+      }
+      case Op::Hold:
+        filming.Hold(n[0]);
+        break;
+      case Op::Console:
+        backend.consoleLines.push_back(c.text);
+        break;
+      case Op::Pace:
+        filming.Pace(n[0], n.size() > 1 ? n[1] : 0);
+        break;
       default:
         break;
     }
+  }
+
+  [[noreturn]] void FilmFailed(const std::string& error, int64_t line = 0) {
+    throw StopRun{2, (line != 0 ? "script line " + std::to_string(line) + ": " : std::string()) +
+                         "cannot write the film: " + error};
+  }
+
+  void StartFilm(const Command& c) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(outDir_) / c.text;
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::string error;
+    if (ec) {
+      error = path.parent_path().string() + ": " + ec.message();
+    } else if (filming.Start(path.string(), c.numbers[0], c.numbers.size() > 1 ? c.numbers[1] : 0, error)) {
+      return;
+    }
+    FilmFailed(error, c.line);
   }
 
   void Snap(const Command& c) {
@@ -209,6 +256,7 @@ class Driver {
   std::size_t next_ = 0;
   uint64_t target_ = 0;        // of the polls or frames command at next_
   uint64_t readingsDone_ = 0;  // input readings the program has completed
+  uint64_t readingHooks_ = 0;  // input readings the program has begun
   bool readingPending_ = false;  // the last hook was a reading about to be made
   uint64_t framesShown_ = 0;
   uint64_t quietReadings_ = 0;  // readings in a row with the queue empty, no frame and no command acting
@@ -249,6 +297,11 @@ int RunScript(void (*run)(), const std::vector<Command>& script, const RunSettin
       if (!stop.message.empty()) std::fprintf(stderr, "%s: %s\n", PlayerName(), stop.message.c_str());
     }
     gk::SetTrace(nullptr, false);
+    std::string filmError;
+    if (!driver.EndFilm(filmError)) {
+      std::fprintf(stderr, "%s: cannot write the film: %s\n", PlayerName(), filmError.c_str());
+      if (status == 0) status = 2;
+    }
     watchdog.Watch(nullptr);
   }
   if (trace.Stream() != nullptr) {

@@ -20,7 +20,7 @@ struct RunSettings {
 // backend's hooks, on the program's thread: before each input reading and after each shown
 // frame, state commands act at once and a sync command holds until the program has done what
 // it names; `idle` holds until a poll of WaitKey with the queue empty, `polls N` counts readings
-// made after the hook that reached it, `frames N` frames shown after it. `end`, or the script
+// made after the hook that reached it (`polls 0` holds until the next reading begins), `frames N` frames shown after it. `end`, or the script
 // running out, ends the run at once; a script that has no sync runs out at the program's first
 // reading or frame, so the trace still shows the program's start.
 // Returns the player's exit status: 0 when the program ended by itself or the script ended the

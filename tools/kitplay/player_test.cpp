@@ -594,5 +594,14 @@ TEST(Player, FilesThatCannotBeWrittenOrReadAreNamedWithTheReason) {
   }
 }
 
+TEST(Player, ConsoleLinesOfTheScriptComeBeforeStandardInput) {
+  // kit_demo reads a number at each 'r': the script's line first, then standard input's, then 0.
+  PlayOptions options;
+  options.input = "2\n";
+  const PlayResult r = Play("kit_demo", "console \" 3 \"\nkey 114 114 114\nidle\n", options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.output, "pixels? 3 drawn\npixels? 2 drawn\npixels? 0 drawn\n");
+}
+
 }  // namespace
 }  // namespace kitplay

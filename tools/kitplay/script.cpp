@@ -23,6 +23,8 @@ constexpr CommandName kNames[] = {
     {"clock", Op::Clock}, {"key", Op::Key},     {"text", Op::Text},   {"mouse", Op::Mouse},
     {"down", Op::Down},   {"up", Op::Up},       {"close", Op::Close}, {"snap", Op::Snap},
     {"idle", Op::Idle},   {"polls", Op::Polls}, {"frames", Op::Frames}, {"end", Op::End},
+    {"film", Op::Film},   {"cut", Op::Cut},     {"hold", Op::Hold},
+    {"pace", Op::Pace},   {"console", Op::Console},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -104,6 +106,24 @@ bool HasParentPart(std::string_view name) {
   }
 }
 
+// Empty when `f` may name a file that `command` writes under the output folder, else why not.
+std::string OutputName(const std::string& command, const std::string& f) {
+  // The file system takes the name up to its first NUL: the file would get another name.
+  if (f.find('\0') != std::string::npos) return command + " file names may not contain a NUL byte";
+  if (f.front() == '/') return command + " needs a file name under the output folder, not an absolute one";
+  if (HasParentPart(f)) return command + " file names may not have \"..\" as a part (a folder up)";
+  if (f.back() == '/') return command + " needs a file name, not a folder";
+  return {};
+}
+
+// The EVERY [MS] of `film` and `pace`.
+std::string Pace(Command& cmd, const std::string& name, const std::vector<Token>& args) {
+  if (!Numbers({args[0]}, 1, 1000000, cmd.numbers)) return name + " EVERY must be 1..1000000";
+  if (args.size() == 2 && !Numbers({args[1]}, 20, 655350, cmd.numbers))
+    return name + " MS must be 20..655350 milliseconds a picture";
+  return {};
+}
+
 // Fills `cmd` from its arguments; an empty string when they fit, else what is wrong.
 std::string Arguments(Command& cmd, std::string_view name, const std::vector<Token>& args) {
   const std::string n(name);
@@ -118,7 +138,8 @@ std::string Arguments(Command& cmd, std::string_view name, const std::vector<Tok
       if (args.empty() || !Numbers(args, 0, 255, cmd.numbers)) return n + " needs numbers 0..255";
       return {};
     case Op::Text:
-      if (args.size() != 1 || !args[0].quoted) return "text needs one string in double quotes";
+    case Op::Console:
+      if (args.size() != 1 || !args[0].quoted) return n + " needs one string in double quotes";
       cmd.text = args[0].text;
       return {};
     case Op::Mouse: {
@@ -130,16 +151,30 @@ std::string Arguments(Command& cmd, std::string_view name, const std::vector<Tok
     }
     case Op::Snap: {
       if (args.size() != 1 || args[0].text.empty()) return "snap needs one file name";
-      const std::string& f = args[0].text;
-      // The file system takes the name up to its first NUL: the file would get another name.
-      if (f.find('\0') != std::string::npos) return "snap file names may not contain a NUL byte";
-      if (f.front() == '/') return "snap needs a file name under the output folder, not an absolute one";
-      if (HasParentPart(f)) return "snap file names may not have \"..\" as a part (a folder up)";
-      if (f.back() == '/') return "snap needs a file name, not a folder";
-      cmd.text = f;
+      const std::string why = OutputName("snap", args[0].text);
+      if (!why.empty()) return why;
+      cmd.text = args[0].text;
       return {};
     }
+    case Op::Film: {
+      if (args.size() < 2 || args.size() > 3 || args[0].text.empty())
+        return "film needs a file name, EVERY and perhaps MS";
+      const std::string why = OutputName("film", args[0].text);
+      if (!why.empty()) return why;
+      cmd.text = args[0].text;
+      return Pace(cmd, "film", std::vector<Token>(args.begin() + 1, args.end()));
+    }
+    case Op::Pace:
+      if (args.empty() || args.size() > 2) return "pace needs EVERY and perhaps MS";
+      return Pace(cmd, "pace", args);
+    case Op::Hold:
+      if (args.size() != 1 || !Numbers(args, 1, 3600000, cmd.numbers))
+        return "hold needs one number of milliseconds, 1..3600000";
+      return {};
     case Op::Polls:
+      if (args.size() != 1 || !Numbers(args, 0, 1000000000, cmd.numbers))
+        return "polls needs one count, 0..1000000000";
+      return {};
     case Op::Frames:
       if (args.size() != 1 || !Numbers(args, 1, 1000000000, cmd.numbers))
         return n + " needs one count, 1..1000000000";
@@ -147,6 +182,7 @@ std::string Arguments(Command& cmd, std::string_view name, const std::vector<Tok
     case Op::Close:
     case Op::Idle:
     case Op::End:
+    case Op::Cut:
       if (!args.empty()) return n + " takes no arguments";
       return {};
   }
@@ -180,6 +216,7 @@ std::string Quoted(std::string_view text) {
 Script ParseScript(std::string_view source) {
   Script script;
   int64_t lineNumber = 0;  // a script may have more lines than an int counts
+  bool filming = false;
   while (!source.empty() || lineNumber == 0) {
     ++lineNumber;
     const std::size_t end = source.find('\n');
@@ -200,6 +237,12 @@ Script ParseScript(std::string_view source) {
         cmd.op = found->op;
         cmd.line = lineNumber;
         error = Arguments(cmd, found->name, std::vector<Token>(tokens->begin() + 1, tokens->end()));
+        // One film at a time, each ended by its own cut (or by the end of the run).
+        if (error.empty() && cmd.op == Op::Film && filming) error = "film while a film is running: cut it first";
+        if (error.empty() && cmd.op == Op::Cut && !filming) error = "cut without a film running";
+        if (error.empty() && cmd.op == Op::Pace && !filming) error = "pace without a film running";
+        if (cmd.op == Op::Film) filming = true;
+        if (cmd.op == Op::Cut) filming = false;
         if (error.empty()) script.commands.push_back(std::move(cmd));
       }
     }

@@ -8,13 +8,13 @@
 
 namespace kitplay {
 
-enum class Op { Clock, Key, Text, Mouse, Down, Up, Close, Snap, Idle, Polls, Frames, End };
+enum class Op { Clock, Key, Text, Mouse, Down, Up, Close, Snap, Idle, Polls, Frames, End, Film, Cut, Hold, Pace, Console };
 
 struct Command {
   Op op = Op::End;
   int64_t line = 0;              // 1-based line of the script it came from
-  std::vector<int64_t> numbers;  // clock, key, mouse, down, up, polls, frames
-  std::string text;              // the characters of `text`; the file name of `snap`
+  std::vector<int64_t> numbers;  // clock, key, mouse, down, up, polls, frames, hold; film, pace: EVERY [MS]
+  std::string text;              // the characters of `text` and `console`; the file name of `snap` and `film`
 };
 
 struct Script {

@@ -36,8 +36,13 @@ TEST(ScriptParse, EveryCommandReadsItsArguments) {
       {"snap ..a/b...png", Op::Snap, {}, "..a/b...png"},
       {"idle", Op::Idle, {}, ""},
       {"polls 3", Op::Polls, {3}, ""},
+      {"polls 0", Op::Polls, {0}, ""},
       {"frames 1", Op::Frames, {1}, ""},
       {"end", Op::End, {}, ""},
+      {"film run/a.gif 3", Op::Film, {3}, "run/a.gif"},
+      {"film a.gif 1 20", Op::Film, {1, 20}, "a.gif"},
+      {"hold 1500", Op::Hold, {1500}, ""},
+      {R"(console " 12 \"x\"")", Op::Console, {}, " 12 \"x\""},
       {" \t key 5\t  # a comment after it", Op::Key, {5}, ""},
       {"key 7#touching comment", Op::Key, {7}, ""},
   };
@@ -109,9 +114,21 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
       {"snap ..", 1, "\"..\""},
       {"snap dir/", 1, "not a folder"},
       {"snap a.png b.png", 1, "one file name"},
+      {"film a.gif", 1, "film needs a file name, EVERY"},
+      {"film a.gif 0", 1, "EVERY must be 1..1000000"},
+      {"film a.gif 2 19", 1, "MS must be 20..655350"},
+      {"film ../a.gif 2", 1, "film file names may not contain"},
+      {"film /a.gif 2", 1, "absolute"},
+      {"film a.gif 1\nfilm b.gif 1", 2, "cut it first"},
+      {"film a.gif 1\ncut\ncut", 3, "cut without a film"},
+      {"cut 1", 1, "cut takes no arguments"},
+      {"hold 0", 1, "hold needs"},
+      {"console 12", 1, "console needs one string"},
+      {"pace 2", 1, "pace without a film"},
+      {"film a.gif 1\npace 0", 2, "pace EVERY must be"},
       {"snap a.png\0.txt"s, 1, "NUL byte"},
       {"snap \"a\0b.png\""s, 1, "NUL byte"},
-      {"polls 0", 1, "polls needs one count"},
+      {"polls -1", 1, "polls needs one count"},
       {"frames", 1, "frames needs one count"},
       {"frames -2", 1, "frames needs one count"},
       {"close 1", 1, "close takes no arguments"},
@@ -162,8 +179,8 @@ TEST(ScriptParse, StopsAtTheFirstBadLineKeepingTheLinesBefore) {
 }
 
 TEST(ScriptParse, OnlyIdlePollsAndFramesHoldTheScript) {
-  const Op all[] = {Op::Clock, Op::Key,   Op::Text, Op::Mouse, Op::Down,   Op::Up,
-                    Op::Close, Op::Snap,  Op::Idle, Op::Polls, Op::Frames, Op::End};
+  const Op all[] = {Op::Clock, Op::Key,   Op::Text, Op::Mouse,  Op::Down, Op::Up,  Op::Close, Op::Snap,
+                    Op::Idle,  Op::Polls, Op::Frames, Op::End, Op::Film, Op::Cut, Op::Hold, Op::Pace, Op::Console};
   for (Op op : all)
     EXPECT_EQ(IsSync(op), op == Op::Idle || op == Op::Polls || op == Op::Frames) << int(op);
 }

@@ -11,6 +11,7 @@
 
 #include "core/kit_state.h"
 #include "gl/egl_context.h"
+#include "gl/palette_match.h"
 #include "graphkit/palette.h"
 
 namespace gk {
@@ -57,6 +58,19 @@ std::vector<uint8_t> HeadlessBackend::ShownRgb() const {
     rgb[3 * i + 2] = c.b;
   }
   return rgb;
+}
+
+std::vector<uint8_t> HeadlessBackend::ShownIndices() {
+  const std::size_t pixels = std::size_t(kPageWidth) * kPageHeight;
+  if (WindowGLTarget() && !glFrame_.empty()) {
+    if (!matcher_) matcher_ = std::make_unique<PaletteMatcher>();
+    std::vector<uint8_t> indices(pixels);
+    for (std::size_t i = 0; i < pixels; ++i)
+      indices[i] = uint8_t(matcher_->Nearest(glFrame_[3 * i], glFrame_[3 * i + 1], glFrame_[3 * i + 2]));
+    return indices;
+  }
+  const uint8_t* page = PageData(ShownPage());
+  return std::vector<uint8_t>(page, page + pixels);
 }
 
 namespace {

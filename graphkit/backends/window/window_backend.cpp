@@ -1,5 +1,7 @@
 #include "window_backend.h"
 
+#include <iostream>
+
 #define EGL_NO_X11  // keep the X11 headers and their macros out of this file
 #include <EGL/egl.h>
 #include <SDL2/SDL.h>
@@ -74,6 +76,7 @@ bool WindowBackend::Open(std::string_view title, std::string& error) {
   }
   ResetInput();
   input_ = WindowInput();
+  input_.RecordTo(recorder_);
   quit_.store(false);
   start_ = Start::Pending;
   startError_.clear();
@@ -110,12 +113,24 @@ void WindowBackend::Close() {
 
 uint32_t WindowBackend::ClockMs() {
   using namespace std::chrono;
-  return uint32_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+  const uint32_t ms = uint32_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+  if (recorder_ != nullptr) recorder_->Clock(ms);
+  return ms;
+}
+
+bool WindowBackend::ConsoleReadLine(std::string& line) {
+  if (recorder_ == nullptr || !std::getline(std::cin, line)) return false;
+  recorder_->Console(line);
+  return true;
 }
 
 void WindowBackend::PausePoll() { pacing_.PauseForKey(); }
 
-void WindowBackend::OnReading(Reading reading, bool /*queueEmpty*/) { pacing_.OnReading(reading); }
+void WindowBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
+  pacing_.OnReading(reading);
+  // A recorded run gets its input here, after any wait for it, just before the reading.
+  if (recorder_ != nullptr) recorder_->AtReading();
+}
 
 // A frame that shows a new picture wakes the window thread to repaint; one that shows the same
 // picture again leaves it asleep.

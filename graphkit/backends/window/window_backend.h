@@ -32,12 +32,19 @@
 #include "graphkit/backend.h"
 #include "window_input.h"
 #include "window_pacing.h"
+#include "window_record.h"
 #include "window_screen.h"
 
 namespace gk {
 
 class WindowBackend final : public Backend {
  public:
+  // Records the run (see window_record.h); set before Open, or null.
+  void RecordTo(RunRecorder* recorder) {
+    recorder_ = recorder;
+    input_.RecordTo(recorder);
+  }
+
   bool Open(std::string_view title, std::string& error) override;
   void Close() override;
   uint32_t ClockMs() override;
@@ -48,10 +55,13 @@ class WindowBackend final : public Backend {
   bool MakeWindowGLCurrent() override;
   void ReleaseWindowGL() override;
   void SwapWindowGL() override;
+  // While recording, the console's lines are read here, to be written down.
+  bool ConsoleReadLine(std::string& line) override;
 
  private:
   enum class Start { Pending, Ready, Failed };
 
+  void Pace(Reading reading);  // OnReading's wait while nothing new arrives
   void ThreadMain(std::string title);
   bool CreateWindow(const std::string& title, std::string& error);
   void EventLoop();
@@ -71,6 +81,7 @@ class WindowBackend final : public Backend {
   std::string glMissing_;         // why the window is not one for OpenGL; empty when it is
   WindowScreen screen_;
   WindowInput input_;
+  RunRecorder* recorder_ = nullptr;
   int frameMs_ = 16;              // shortest time between two repaints: one display refresh
 
   InputSignal inputSignal_;             // input delivered by the window thread

@@ -3,6 +3,7 @@
 #include "core/kit_state.h"
 #include "graphkit/backend.h"
 #include "window_keys.h"
+#include "window_record.h"
 
 namespace gk {
 
@@ -18,6 +19,18 @@ WindowInput::WindowInput() {
   for (auto& vk : heldAs_) vk = -1;
 }
 
+void WindowInput::Key(uint8_t c) {
+  if (recorder_ != nullptr) recorder_->Key(c); else PushKey(c);
+}
+
+void WindowInput::ExtendedKey(uint8_t code) {
+  if (recorder_ != nullptr) recorder_->ExtendedKey(code); else PushExtendedKey(code);
+}
+
+void WindowInput::Down(int virtualKey, bool down) {
+  if (recorder_ != nullptr) recorder_->KeyDown(virtualKey, down); else SetKeyDown(virtualKey, down);
+}
+
 bool WindowInput::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_KEYDOWN:
@@ -31,7 +44,7 @@ bool WindowInput::Handle(const SDL_Event& e) {
       uint8_t chars[sizeof e.text.text];
       const std::size_t n = Latin1FromUtf8(e.text.text, chars, sizeof chars);
       for (std::size_t i = 0; i < n; ++i)
-        if (chars[i] > 32 && chars[i] != 127) PushKey(chars[i]);
+        if (chars[i] > 32 && chars[i] != 127) Key(chars[i]);
       return true;
     }
     case SDL_MOUSEMOTION:
@@ -46,11 +59,11 @@ bool WindowInput::Handle(const SDL_Event& e) {
       return true;
     }
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) PushExtendedKey(kCloseCode);
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) ExtendedKey(kCloseCode);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
       return e.window.event == SDL_WINDOWEVENT_CLOSE || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
     case SDL_QUIT:
-      PushExtendedKey(kCloseCode);
+      ExtendedKey(kCloseCode);
       return true;
     default:
       return false;
@@ -58,15 +71,15 @@ bool WindowInput::Handle(const SDL_Event& e) {
 }
 
 void WindowInput::Press(const SDL_Keysym& key, bool repeat) {
-  if (const int c = KeyCharacter(key); c >= 0) PushKey(uint8_t(c));
-  if (const int code = ExtendedKeyCode(key); code >= 0) PushExtendedKey(uint8_t(code));
+  if (const int c = KeyCharacter(key); c >= 0) Key(uint8_t(c));
+  if (const int code = ExtendedKeyCode(key); code >= 0) ExtendedKey(uint8_t(code));
   if (repeat || key.scancode < 0 || key.scancode >= SDL_NUM_SCANCODES) return;
   if (heldAs_[key.scancode] >= 0) return;  // already counted
   const int vk = VirtualKey(key);
   if (vk < 0) return;
   heldAs_[key.scancode] = int16_t(vk);
   ++downCount_[vk];
-  SetKeyDown(vk, true);
+  Down(vk, true);
 }
 
 void WindowInput::Release(const SDL_Keysym& key) {
@@ -74,12 +87,15 @@ void WindowInput::Release(const SDL_Keysym& key) {
   const int vk = heldAs_[key.scancode];
   if (vk < 0) return;
   heldAs_[key.scancode] = -1;
-  if (--downCount_[vk] == 0) SetKeyDown(vk, false);
+  if (--downCount_[vk] == 0) Down(vk, false);
 }
 
 void WindowInput::ReleaseAll() {
   for (auto& vk : heldAs_) {
-    if (vk >= 0) SetKeyDown(vk, false);
+    if (vk >= 0 && downCount_[vk] > 0) {
+      downCount_[vk] = 0;
+      Down(vk, false);
+    }
     vk = -1;
   }
   for (auto& n : downCount_) n = 0;
@@ -92,7 +108,11 @@ void WindowInput::MouseAt(int32_t x, int32_t y) {
   if (buttons_ & SDL_BUTTON_MMASK) b += 4;
   if (downCount_[kShift] > 0) b += 8;
   if (downCount_[kCtrl] > 0) b += 16;
-  SetMouseState(Inside(x, kPageWidth), Inside(y, kPageHeight), b);
+  if (recorder_ != nullptr) {
+    recorder_->Mouse(Inside(x, kPageWidth), Inside(y, kPageHeight), b);
+  } else {
+    SetMouseState(Inside(x, kPageWidth), Inside(y, kPageHeight), b);
+  }
 }
 
 }  // namespace gk

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 namespace gk {
 
 class EglContext;
+class PaletteMatcher;
 
 class HeadlessBackend : public Backend {
  public:
@@ -22,6 +24,7 @@ class HeadlessBackend : public Backend {
   uint32_t clockMs = 0;                              // what SeedRandomFromClock reads
   std::function<void(Reading, bool)> onReading;      // before each input reading
   std::function<void()> onFrame;                     // after each shown frame
+  std::deque<std::string> consoleLines;              // read by the console before standard input
 
   bool Open(std::string_view title, std::string& error) override;
   void Close() override;
@@ -33,6 +36,12 @@ class HeadlessBackend : public Backend {
     if (onFrame) onFrame();
   }
   void PausePoll() override {}
+  bool ConsoleReadLine(std::string& line) override {
+    if (consoleLines.empty()) return false;
+    line = std::move(consoleLines.front());
+    consoleLines.pop_front();
+    return true;
+  }
   bool MakeWindowGLCurrent() override;
   void ReleaseWindowGL() override;
   void SwapWindowGL() override;
@@ -41,10 +50,14 @@ class HeadlessBackend : public Backend {
   // What the window shows now, 800 x 600 RGB: the shown page through the palette, or the last
   // swapped OpenGL frame while the window's context is the target.
   std::vector<uint8_t> ShownRgb() const;
+  // The same as 800 x 600 palette indices: the shown page as it is, or the OpenGL frame through
+  // the kit's nearest-colour match (least squared RGB distance, lowest index on a tie).
+  std::vector<uint8_t> ShownIndices();
 
  private:
   std::string title_;
   std::vector<uint8_t> glFrame_;  // last swapped frame of the window's context, RGB, top row first
+  std::unique_ptr<PaletteMatcher> matcher_;  // made at the first OpenGL frame asked for as indices
   std::unique_ptr<EglContext> glContext_;  // the window's OpenGL context, made at the first SelectGLTarget(true)
 };
 
