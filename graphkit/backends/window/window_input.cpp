@@ -8,8 +8,6 @@ namespace gk {
 namespace {
 constexpr int kCloseCode = 107;
 constexpr int kShift = 16, kCtrl = 17;
-
-int16_t Clamp16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
 }  // namespace
 
 WindowInput::WindowInput() {
@@ -64,7 +62,7 @@ void WindowInput::Press(const SDL_Keysym& key, bool repeat) {
   if (vk < 0) return;
   heldAs_[key.scancode] = int16_t(vk);
   ++downCount_[vk];
-  SetKeyDown(vk, true);
+  QueueKeyDown(vk, true);
 }
 
 void WindowInput::Release(const SDL_Keysym& key) {
@@ -72,12 +70,12 @@ void WindowInput::Release(const SDL_Keysym& key) {
   const int vk = heldAs_[key.scancode];
   if (vk < 0) return;
   heldAs_[key.scancode] = -1;
-  if (--downCount_[vk] == 0) SetKeyDown(vk, false);
+  if (--downCount_[vk] == 0) QueueKeyDown(vk, false);
 }
 
 void WindowInput::ReleaseAll() {
   for (auto& vk : heldAs_) {
-    if (vk >= 0) SetKeyDown(vk, false);
+    if (vk >= 0) QueueKeyDown(vk, false);
     vk = -1;
   }
   for (auto& n : downCount_) n = 0;
@@ -90,7 +88,7 @@ void WindowInput::MouseAt(int32_t x, int32_t y) {
   if (buttons_ & SDL_BUTTON_MMASK) b += 4;
   if (downCount_[kShift] > 0) b += 8;
   if (downCount_[kCtrl] > 0) b += 16;
-  SetMouseState(Clamp16(x), Clamp16(y), b);
+  QueueMouseState(x, y, b);
 }
 
 }  // namespace gk
