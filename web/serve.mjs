@@ -15,8 +15,11 @@ const types = {
 };
 const compressible = new Set([".html", ".js", ".mjs", ".wasm", ".css"]);
 
-export function serve(site, port = 0) {
+// options.types: file types to send in place of the usual ones (a test of a careless server);
+// options.onRequest(path): told of each request.
+export function serve(site, port = 0, options = {}) {
   const root = resolve(site);
+  const typeOf = (file) => ({ ...types, ...options.types })[extname(file)] || "application/octet-stream";
   const cache = new Map();  // file -> { mtimeMs, size, body, gzip, etag, modified }
   async function load(file) {
     const info = await stat(file);
@@ -41,6 +44,7 @@ export function serve(site, port = 0) {
       response.writeHead(400).end();
       return;
     }
+    options.onRequest?.(path);
     const file = normalize(join(root, path === "/" ? "index.html" : path));
     if (!file.startsWith(root)) {
       response.writeHead(403).end();
@@ -54,7 +58,7 @@ export function serve(site, port = 0) {
       return;
     }
     const headers = {
-      "Content-Type": types[extname(file)] || "application/octet-stream",
+      "Content-Type": typeOf(file),
       "Cache-Control": "no-cache",  // kept, but checked again on each use
       ETag: entry.etag, "Last-Modified": entry.modified, Vary: "Accept-Encoding",
     };

@@ -87,6 +87,7 @@ TEST_F(WebInputTest, MouseGivesPositionButtonsAndShiftCtrlBits) {
       {800, -1, 0, false, false, 799, 0, 0},
   };
   for (const Case& c : cases) {
+    ResetInput();  // each case from no button held
     input_.Mouse(c.x, c.y, c.buttons, c.shift, c.ctrl);
     EXPECT_EQ(MouseX(), c.wantX);
     EXPECT_EQ(MouseY(), c.wantY);

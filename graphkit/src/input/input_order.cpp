@@ -4,6 +4,7 @@ namespace gk {
 
 void InputOrder::SetMouse(MouseState s) {
   mouseQueue_.clear();
+  buttonsHeld_ = 0;
   mouse_ = s;
 }
 
@@ -17,6 +18,7 @@ void InputOrder::Clear() {
   mouseQueue_.clear();
   keyQueue_.clear();
   mouse_ = MouseState{};
+  buttonsHeld_ = 0;
   for (auto& k : keyDown_) k = false;
 }
 
@@ -59,13 +61,18 @@ void InputOrder::QueueKeyDown(int virtualKey, bool down) {
 }
 
 void InputOrder::TakeMouse(bool buttonsReading) {
+  const bool mayChange = buttonsReading && buttonsHeld_ == 0;
+  if (buttonsReading && buttonsHeld_ > 0) --buttonsHeld_;
   while (!mouseQueue_.empty()) {
     const MouseState next = mouseQueue_.front();
     const bool change = next.buttons != mouse_.buttons;
-    if (change && !buttonsReading) return;
+    if (change && !mayChange) return;
     mouse_ = next;
     mouseQueue_.pop_front();
-    if (change) return;
+    if (change) {
+      buttonsHeld_ = kButtonReadings - 1;
+      return;
+    }
   }
 }
 

@@ -2,7 +2,9 @@
 // reading of its own, in the order it happened. Mouse motion with the buttons unchanged folds
 // into one position; a press or a release of a button (or of Shift or Ctrl, which the buttons
 // word carries) waits for a reading of the buttons, which takes that one change with its
-// position; the motion before it is taken at any reading of the mouse. A held key's press or release waits
+// position, and the buttons then stay so for kButtonReadings readings of them at least, as
+// they would for a click of a hand (a program may look for a press in one loop and again in the
+// next); the motion before a change is taken at any reading of the mouse. A held key's press or release waits
 // for a reading of that key, one change per reading. Not thread-safe: the caller locks.
 #pragma once
 #include <cstdint>
@@ -20,6 +22,7 @@ class InputOrder {
   // Changes kept at most; beyond that the oldest is applied at once (a program that never reads
   // the mouse or a key must not make the wait grow without end).
   static constexpr std::size_t kMaxPending = 64;
+  static constexpr int kButtonReadings = 2;
 
   // What the program reads now.
   const MouseState& Mouse() const { return mouse_; }
@@ -51,6 +54,7 @@ class InputOrder {
   MouseState LastQueued() const { return mouseQueue_.empty() ? mouse_ : mouseQueue_.back(); }
 
   MouseState mouse_;
+  int buttonsHeld_ = 0;  // readings of the buttons still due before the next change
   bool keyDown_[256] = {};
   std::deque<MouseState> mouseQueue_;  // each differs from the one before it
   std::deque<KeyChange> keyQueue_;

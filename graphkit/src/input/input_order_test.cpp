@@ -29,17 +29,19 @@ TEST(InputOrder, EveryPressAndReleaseIsSeenAtAReadingOfItsOwnWithItsPosition) {
     std::vector<MouseState> arrive;  // all before the first reading
     std::vector<std::string> rounds;
   };
+  // Each press and release stays for two readings of the buttons.
   const Case cases[] = {
-      {"click where the mouse is", {{5, 5, 0}, {5, 5, 1}, {5, 5, 0}}, {"5,5,1", "5,5,0", "5,5,0"}},
+      {"click where the mouse is", {{5, 5, 0}, {5, 5, 1}, {5, 5, 0}},
+       {"5,5,1", "5,5,1", "5,5,0", "5,5,0", "5,5,0"}},
       {"a tap elsewhere: the position comes before the press",
-       {{30, 40, 1}, {30, 40, 0}}, {"30,40,1", "30,40,0"}},
+       {{30, 40, 1}, {30, 40, 0}}, {"30,40,1", "30,40,1", "30,40,0"}},
       {"two quick clicks", {{1, 1, 1}, {1, 1, 0}, {2, 2, 1}, {2, 2, 0}},
-       {"1,1,1", "1,1,0", "2,2,1", "2,2,0"}},
-      {"motion folds: only the last position before a press",
+       {"1,1,1", "1,1,1", "1,1,0", "2,2,0", "2,2,1", "2,2,1", "2,2,0"}},
+      {"motion folds: only the last position before a press, and motion goes on while it is held",
        {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {3, 3, 2}, {9, 9, 2}, {9, 9, 0}},
-       {"3,3,2", "9,9,0"}},
+       {"3,3,2", "9,9,2", "9,9,0"}},
       {"right and left together, then both up", {{4, 4, 2}, {4, 4, 3}, {4, 4, 0}},
-       {"4,4,2", "4,4,3", "4,4,0"}},
+       {"4,4,2", "4,4,2", "4,4,3", "4,4,3", "4,4,0"}},
   };
   for (const Case& c : cases) {
     InputOrder in;
@@ -57,10 +59,11 @@ TEST(InputOrder, PositionReadingsNeverTakeAPressOrRelease) {
     in.TakeMouse(false);
     EXPECT_EQ(in.Mouse(), (MouseState{7, 8, 0}));
   }
-  in.TakeMouse(true);
-  EXPECT_EQ(in.Mouse().buttons, 1);
-  in.TakeMouse(true);
-  EXPECT_EQ(in.Mouse().buttons, 0);
+  const int want[] = {1, 1, 0, 0};
+  for (int b : want) {
+    in.TakeMouse(true);
+    EXPECT_EQ(in.Mouse().buttons, b);
+  }
 }
 
 TEST(InputOrder, AHeldKeyTappedQuicklyIsSeenDownThenUpWhateverOtherKeysDo) {

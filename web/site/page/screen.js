@@ -29,22 +29,33 @@ GK.screen = (function () {
     if (stats.firstPicture === null) stats.firstPicture = performance.now();
   }
 
-  // The largest whole factor at which the canvas fits the page's width and the height left by
-  // the controls (a smooth factor when even 1 does not fit), so that the controls stay in view.
+  // The largest whole factor at which the canvas fits the page (a smooth factor when even 1 does
+  // not fit), with the controls in view: beside the canvas or under it, whichever lets the
+  // canvas be larger.
+  const stage = document.getElementById("stage");
+  const frame = document.getElementById("window");
+  const controls = document.getElementById("controls");
+  function scaleFor(width, height) {
+    const scale = Math.min(width / 800, height / 600);
+    return scale >= 1 ? Math.floor(scale) : Math.max(scale, 0.2);
+  }
   function fit() {
-    for (let pass = 0; pass < 2; ++pass) {
-      const current = (glScreen.hidden ? screen : glScreen).getBoundingClientRect();
-      const page = document.documentElement;
-      const others = page.scrollHeight - current.height;
-      const availableHeight = window.innerHeight - others - 2;
-      const availableWidth = page.clientWidth - 2 * current.left;
-      let scale = Math.min(availableWidth / 800, availableHeight / 600);
-      scale = scale >= 1 ? Math.floor(scale) : Math.max(scale, 0.2);
-      for (const c of [screen, glScreen]) {
-        c.style.width = `${Math.floor(800 * scale)}px`;
-        c.style.height = `${Math.floor(600 * scale)}px`;
-        c.classList.toggle("sharp", Number.isInteger(scale));
-      }
+    const canvas = glScreen.hidden ? screen : glScreen;
+    const box = stage.getBoundingClientRect();
+    const width = document.documentElement.clientWidth - 2 * box.left;
+    const height = window.innerHeight - (box.top + window.scrollY) - 8;
+    const chromeWidth = frame.offsetWidth - canvas.offsetWidth;
+    const chromeHeight = frame.offsetHeight - canvas.offsetHeight;
+    stage.classList.remove("stacked");
+    const beside = scaleFor(width - chromeWidth - controls.offsetWidth - 8, height - chromeHeight);
+    stage.classList.add("stacked");
+    const under = scaleFor(width - chromeWidth, height - chromeHeight - controls.offsetHeight);
+    stage.classList.toggle("stacked", under > beside);
+    const scale = Math.max(beside, under);
+    for (const c of [screen, glScreen]) {
+      c.style.width = `${Math.floor(800 * scale)}px`;
+      c.style.height = `${Math.floor(600 * scale)}px`;
+      c.classList.toggle("sharp", Number.isInteger(scale));
     }
   }
   window.addEventListener("resize", fit);
