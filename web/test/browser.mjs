@@ -81,9 +81,17 @@ export async function touchScreen(page) {
     await touch("touchStart", b.x + b.width / 2, b.y + b.height / 2);
     await touch("touchEnd", b.x + b.width / 2, b.y + b.height / 2);
   }
+  const keyAt = async (key) => {
+    const b = await page.locator(`.touch-key[data-key="${names[key] || key}"]`).boundingBox();
+    if (!b) throw new Error(`no on-screen key ${key}`);
+    return [b.x + b.width / 2, b.y + b.height / 2];
+  };
   return {
     touch,
     tapKey: (key) => tap(`.touch-key[data-key="${names[key] || key}"]`),
+    // One finger at a time: a key held, then let go.
+    holdKey: async (key) => touch("touchStart", ...(await keyAt(key))),
+    releaseKey: async (key) => touch("touchEnd", ...(await keyAt(key))),
     async toggleRight() {
       const before = await page.isChecked("#right-button");
       await tap(".right-button");

@@ -92,30 +92,30 @@ uint8_t WaitKey() {
 
 namespace {
 // The mouse as a reading of it finds it, after it took what waits for it.
-MouseState ReadMouse(bool buttons) {
+MouseState ReadMouse(InputOrder::MouseReading reading) {
   std::lock_guard<std::mutex> lock(gStateMutex);
-  gState.TakeMouse(buttons);
+  gState.TakeMouse(reading);
   return gState.Mouse();
 }
 }  // namespace
 
 int16_t MouseButtons() {
   BeforeReading(Reading::MouseButtons);
-  const int16_t v = ReadMouse(true).buttons;
+  const int16_t v = ReadMouse(InputOrder::MouseReading::Buttons).buttons;
   if (trace::Inputs()) trace::Result("MouseButtons", {}, v);
   return v;
 }
 
 int16_t MouseX() {
   BeforeReading(Reading::MouseX);
-  const int16_t v = ReadMouse(false).x;
+  const int16_t v = ReadMouse(InputOrder::MouseReading::X).x;
   if (trace::Inputs()) trace::Result("MouseX", {}, v);
   return v;
 }
 
 int16_t MouseY() {
   BeforeReading(Reading::MouseY);
-  const int16_t v = ReadMouse(false).y;
+  const int16_t v = ReadMouse(InputOrder::MouseReading::Y).y;
   if (trace::Inputs()) trace::Result("MouseY", {}, v);
   return v;
 }

@@ -4,7 +4,7 @@ namespace gk {
 
 void InputOrder::SetMouse(MouseState s) {
   mouseQueue_.clear();
-  buttonsHeld_ = 0;
+  buttonsHeld_ = motionStalls_ = 0;
   mouse_ = s;
 }
 
@@ -18,7 +18,7 @@ void InputOrder::Clear() {
   mouseQueue_.clear();
   keyQueue_.clear();
   mouse_ = MouseState{};
-  buttonsHeld_ = 0;
+  buttonsHeld_ = motionStalls_ = 0;
   for (auto& k : keyDown_) k = false;
 }
 
@@ -60,19 +60,26 @@ void InputOrder::QueueKeyDown(int virtualKey, bool down) {
   }
 }
 
-void InputOrder::TakeMouse(bool buttonsReading) {
-  const bool mayChange = buttonsReading && buttonsHeld_ == 0;
-  if (buttonsReading && buttonsHeld_ > 0) --buttonsHeld_;
-  while (!mouseQueue_.empty()) {
-    const MouseState next = mouseQueue_.front();
-    const bool change = next.buttons != mouse_.buttons;
-    if (change && !mayChange) return;
-    mouse_ = next;
-    mouseQueue_.pop_front();
-    if (change) {
-      buttonsHeld_ = kButtonReadings - 1;
-      return;
+void InputOrder::TakeMouse(MouseReading reading) {
+  const auto takeMotion = [&] {
+    while (!mouseQueue_.empty() && mouseQueue_.front().buttons == mouse_.buttons) {
+      mouse_ = mouseQueue_.front();
+      mouseQueue_.pop_front();
     }
+  };
+  if (reading == MouseReading::X) takeMotion();
+  if (reading != MouseReading::Buttons) return;
+  const bool mayChange = buttonsHeld_ == 0;
+  if (buttonsHeld_ > 0) --buttonsHeld_;
+  if (!mouseQueue_.empty() && mouseQueue_.front().buttons == mouse_.buttons) {
+    if (++motionStalls_ < kButtonReadings) return;
+    takeMotion();  // nobody reads the position: the change must not wait for it
+  }
+  motionStalls_ = 0;
+  if (mayChange && !mouseQueue_.empty()) {
+    mouse_ = mouseQueue_.front();
+    mouseQueue_.pop_front();
+    buttonsHeld_ = kButtonReadings - 1;
   }
 }
 

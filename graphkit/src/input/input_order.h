@@ -1,11 +1,14 @@
 // The input a window or a page delivers, held back so that the program sees every change at a
 // reading of its own, in the order it happened. Mouse motion with the buttons unchanged folds
-// into one position; a press or a release of a button (or of Shift or Ctrl, which the buttons
-// word carries) waits for a reading of the buttons, which takes that one change with its
-// position, and the buttons then stay so for kButtonReadings readings of them at least, as
-// they would for a click of a hand (a program may look for a press in one loop and again in the
-// next); the motion before a change is taken at any reading of the mouse. A held key's press or release waits
-// for a reading of that key, one change per reading. Not thread-safe: the caller locks.
+// into one position, which a reading of MouseX takes (MouseY reads the position MouseX took, so
+// that the x and y a program reads belong together even when input arrives between them). A
+// press or a release of a button (or of Shift or Ctrl, which the buttons word carries) waits
+// for a reading of the buttons, which takes that one change once the motion before it was taken;
+// the buttons then stay so for kButtonReadings readings of them at least, as they would for a
+// click of a hand (a program may look for a press in one loop and again in the next). A program
+// that reads the buttons alone gets the motion with the change after kButtonReadings readings.
+// A held key's press or release waits for a reading of that key, one change per reading. Not
+// thread-safe: the caller locks.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -37,9 +40,9 @@ class InputOrder {
   void QueueMouse(MouseState s);
   void QueueKeyDown(int virtualKey, bool down);
 
-  // Before a reading of the mouse: the motion that waits ahead of the next press or release; with
-  // buttonsReading, also that press or release.
-  void TakeMouse(bool buttonsReading);
+  enum class MouseReading { X, Y, Buttons };
+  // Before a reading of the mouse: what that reading takes of what waits.
+  void TakeMouse(MouseReading reading);
   // Before a reading of a held key: its oldest waiting change.
   void TakeKey(int virtualKey);
 
@@ -55,6 +58,7 @@ class InputOrder {
 
   MouseState mouse_;
   int buttonsHeld_ = 0;  // readings of the buttons still due before the next change
+  int motionStalls_ = 0; // readings of the buttons that found motion not yet taken ahead of a change
   bool keyDown_[256] = {};
   std::deque<MouseState> mouseQueue_;  // each differs from the one before it
   std::deque<KeyChange> keyQueue_;

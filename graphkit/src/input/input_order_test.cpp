@@ -10,14 +10,16 @@ namespace {
 
 // A program's loop that reads MouseX, MouseY, MouseButtons, as surface_split and the pipe
 // programs do: what each round of readings finds, as "x,y,b".
+using Reading = InputOrder::MouseReading;
+
 std::vector<std::string> Rounds(InputOrder& in, int n) {
   std::vector<std::string> out;
   for (int i = 0; i < n; ++i) {
-    in.TakeMouse(false);
+    in.TakeMouse(Reading::X);
     const int x = in.Mouse().x;
-    in.TakeMouse(false);
+    in.TakeMouse(Reading::Y);
     const int y = in.Mouse().y;
-    in.TakeMouse(true);
+    in.TakeMouse(Reading::Buttons);
     out.push_back(std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(in.Mouse().buttons));
   }
   return out;
@@ -56,14 +58,41 @@ TEST(InputOrder, PositionReadingsNeverTakeAPressOrRelease) {
   in.QueueMouse({7, 8, 1});
   in.QueueMouse({7, 8, 0});
   for (int i = 0; i < 5; ++i) {
-    in.TakeMouse(false);
+    in.TakeMouse(Reading::X);
+    in.TakeMouse(Reading::Y);
     EXPECT_EQ(in.Mouse(), (MouseState{7, 8, 0}));
   }
   const int want[] = {1, 1, 0, 0};
   for (int b : want) {
-    in.TakeMouse(true);
+    in.TakeMouse(Reading::Buttons);
     EXPECT_EQ(in.Mouse().buttons, b);
   }
+}
+
+TEST(InputOrder, XAndYOfOneRoundBelongTogetherWhenATapArrivesBetweenThem) {
+  InputOrder in;
+  in.SetMouse({10, 10, 0});
+  in.TakeMouse(Reading::X);  // the round's x is read, then the tap arrives
+  in.QueueMouse({300, 200, 1});
+  in.QueueMouse({300, 200, 0});
+  in.TakeMouse(Reading::Y);
+  EXPECT_EQ(in.Mouse().y, 10);
+  in.TakeMouse(Reading::Buttons);
+  EXPECT_EQ(in.Mouse().buttons, 0);  // the press waits for its position to be read first
+  EXPECT_EQ(Rounds(in, 3), (std::vector<std::string>{"300,200,1", "300,200,1", "300,200,0"}));
+}
+
+TEST(InputOrder, AProgramThatReadsOnlyTheButtonsStillGetsEveryChange) {
+  InputOrder in;
+  in.QueueMouse({50, 60, 1});
+  in.QueueMouse({50, 60, 0});
+  std::string seen;
+  for (int i = 0; i < 5; ++i) {
+    in.TakeMouse(Reading::Buttons);
+    seen += char('0' + in.Mouse().buttons);
+  }
+  EXPECT_EQ(seen, "01100");
+  EXPECT_EQ(in.Mouse(), (MouseState{50, 60, 0}));
 }
 
 TEST(InputOrder, AHeldKeyTappedQuicklyIsSeenDownThenUpWhateverOtherKeysDo) {
@@ -96,7 +125,7 @@ TEST(InputOrder, UnreadChangesAreAppliedOldestFirstBeyondTheLimitAndSetDropsThem
   in.SetMouse({1, 2, 0});
   in.SetKeyDown(65, false);
   EXPECT_FALSE(in.Pending());
-  in.TakeMouse(true);
+  in.TakeMouse(Reading::Buttons);
   in.TakeKey(65);
   EXPECT_EQ(in.Mouse(), (MouseState{1, 2, 0}));
   EXPECT_FALSE(in.KeyDown(65));

@@ -3,7 +3,8 @@
 // body's data-program.
 //
 // Page parameters: clock=MS fixes the clock that SeedRandomFromClock reads (for tests, like the
-// player's `clock`).
+// player's `clock`); glbatch=0 draws OpenGL's immediate mode piece by piece, as the emulation
+// does on its own (to measure what gl_batch.js gains).
 "use strict";
 (function () {
   const program = document.body.dataset.program;
@@ -16,13 +17,17 @@
   // What tests read: the program's state and the screen's counts.
   const state = {
     open: false, ended: false, idle: false, frames: 0, readings: 0,
+    accepted: 0,  // input events the program was given
     get asking() { return GK.console.asking(); },
     get paints() { return GK.screen.stats.paints; },
     get firstPicture() { return GK.screen.stats.firstPicture; },
     get shownVersion() { return GK.screen.stats.shownVersion; },
     get paintedVersion() { return GK.screen.stats.paintedVersion; },
   };
-  GK.events.onPush(() => { state.idle = false; });
+  GK.events.onPush(() => {
+    state.idle = false;
+    state.accepted += 1;
+  });
   restart.addEventListener("click", () => location.reload());
 
   function failed(message) {
@@ -39,6 +44,7 @@
   // The program's WebAssembly, fetched once whatever type the server gives it.
   async function instantiate(imports, done) {
     try {
+      if (params.get("glbatch") !== "0") GK.glBatch.wrap(imports.env);
       const response = await fetch(`${program}.wasm`);
       if (!response.ok) throw new Error(`${program}.wasm: ${response.status} ${response.statusText}`);
       const streaming = (response.headers.get("Content-Type") || "").startsWith("application/wasm");
