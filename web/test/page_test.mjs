@@ -68,6 +68,19 @@ async function keyboard() {
     await page.waitForFunction(() => window.Module && Module.gkPage.state.idle && !Module.gkPage.state.ended);
     ok(`Enter on "start again" starts the program again`);
     if (errors.length > 0) fail(`the page logged: ${errors.join(" | ")}`);
+
+    // An OpenGL program: Emscripten's SDL layer must not take the page's keys either.
+    const gl = await openProgram(session, "pipes_gl", "?clock=1");
+    await gl.page.waitForFunction(() => Module.gkPage.state.frames > 10, null, { timeout: 120000 });
+    const cancelled = await gl.page.evaluate(() => ["a[href='index.html']", "#glscreen"].map((selector) => {
+      const e = new KeyboardEvent("keydown", { key: "PageDown", code: "PageDown", bubbles: true, cancelable: true });
+      document.querySelector(selector).dispatchEvent(e);
+      return e.defaultPrevented;
+    }));
+    if (cancelled[0]) fail("pipes_gl: a key on the link was cancelled");
+    else if (!cancelled[1]) fail("pipes_gl: a key on the canvas was not the program's");
+    else ok("pipes_gl: keys on the link are the page's, keys on the canvas the program's");
+    if (gl.errors.length > 0) fail(`pipes_gl logged: ${gl.errors.join(" | ")}`);
   } finally {
     await session.close();
   }
@@ -77,7 +90,7 @@ async function fit() {
   const session = await openBrowser(values.site);
   try {
     for (const viewport of [{ width: 1920, height: 1080 }, { width: 1366, height: 768 }, { width: 800, height: 600 }]) {
-      for (const program of ["surface_split", "pipes_wire", "free_box"]) {
+      for (const program of ["surface_split", "pipes_gl", "pipes_wire", "free_box"]) {
         const { page, errors } = await openProgram(session, program, "?clock=1", { viewport });
         if (await page.evaluate(() => Module.gkPage.state.asking)) {
           if (await page.evaluate(() => window.scrollY) !== 0) fail(`${program}: the console's focus scrolled the page`);
@@ -85,14 +98,16 @@ async function fit() {
           await page.press("#console-line", "Enter");
           await page.waitForFunction(() => Module.gkPage.state.open);
         }
-        const canvas = await page.locator("#screen").boundingBox();
+        await page.waitForFunction(() => Module.gkPage.state.frames > 0 || Module.gkPage.state.idle ||
+                                          Module.gkPage.state.readings > 50, null, { timeout: 120000 });
+        const canvas = await page.locator("canvas:visible").boundingBox();
         const where = `${program} at ${viewport.width} x ${viewport.height}`;
         const scale = canvas.width / 800;
         if (scale >= 1 ? !Number.isInteger(scale) || canvas.height !== 600 * scale
                        : Math.abs(canvas.height - (canvas.width * 3) / 4) > 1)
           fail(`${where}: the canvas is ${canvas.width} x ${canvas.height}`);
         if (viewport.width === 1920 && scale !== 1) fail(`${where}: the canvas is drawn ${scale} times`);
-        for (const selector of ["#screen", "#status", ".keys", "#touch-keys", ".nav", "#console-line"]) {
+        for (const selector of ["canvas:visible", "#status", ".keys", "#touch-keys", ".nav", "#console-line"]) {
           if (selector === "#console-line" && program !== "surface_split") continue;
           const b = await page.locator(selector).boundingBox();
           if (!b || b.x < 0 || b.y < 0 || b.x + b.width > viewport.width + 0.5 || b.y + b.height > viewport.height + 0.5)

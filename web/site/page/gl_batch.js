@@ -3,12 +3,14 @@
 // spends its time there (pipes_gl: one piece per pipe segment). This joins consecutive GL_LINES
 // pieces into one: their vertices, each with the colour current when it was given, are kept
 // until any other OpenGL call (or a swap) needs them drawn, then drawn in one glBegin ... glEnd,
-// in the same order, so the picture is the same. It wraps the program's imports before the
+// in the same order, so the picture is the same (in draws of kMaxVertices at most). It wraps the program's imports before the
 // program starts; a program without glBegin is left alone.
 "use strict";
 window.GK = window.GK || {};
 GK.glBatch = (function () {
   const GL_LINES = 1;
+  // Vertices drawn at once at the most: the emulation's buffers hold 2 MB and 16-bit indexes.
+  const kMaxVertices = 8192;
   function wrap(env) {
     if (typeof env.glBegin !== "function") return;
     const real = {};
@@ -20,12 +22,9 @@ GK.glBatch = (function () {
     function flush() {
       if (vertices.length === 0) return;
       real.glBegin(GL_LINES);
-      let r = NaN, g = NaN, b = NaN;
+      // Inside glBegin the emulation takes every vertex's attributes alike: a colour each.
       for (let i = 0; i < vertices.length; i += 6) {
-        if (vertices[i + 3] !== r || vertices[i + 4] !== g || vertices[i + 5] !== b) {
-          [r, g, b] = [vertices[i + 3], vertices[i + 4], vertices[i + 5]];
-          real.glColor3f(r, g, b);
-        }
+        real.glColor3f(vertices[i + 3], vertices[i + 4], vertices[i + 5]);
         real.glVertex3f(vertices[i], vertices[i + 1], vertices[i + 2]);
       }
       real.glEnd();
@@ -50,8 +49,12 @@ GK.glBatch = (function () {
       real.glBegin(mode);
     };
     env.glEnd = () => {
-      if (inLines) inLines = false;
-      else real.glEnd();
+      if (!inLines) {
+        real.glEnd();
+        return;
+      }
+      inLines = false;
+      if (vertices.length >= 6 * kMaxVertices) flush();
     };
     env.glVertex3f = (x, y, z) => {
       if (inLines) vertices.push(x, y, z, color[0], color[1], color[2]);

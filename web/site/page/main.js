@@ -59,6 +59,9 @@
 
   window.Module = {
     canvas: GK.screen.glScreen,
+    // Emscripten's SDL layer would listen to the whole document's keys and cancel them; the page
+    // gives the program its keys itself, so SDL listens to an element that never has any.
+    keyboardListeningElement: document.createElement("div"),
     instantiateWasm(imports, done) {
       instantiate(imports, done);
       return {};

@@ -81,6 +81,7 @@ GK.screen = (function () {
         glScreen.hidden = !gl;
         screen.hidden = gl;
         if (hadFocus) (gl ? glScreen : screen).focus({ preventScroll: true });
+        fit();  // Emscripten sizes the OpenGL canvas anew when it makes its context
       }
       if (!gl && version !== painted && !paintRequested) {
         paintRequested = true;
