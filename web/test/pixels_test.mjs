@@ -21,8 +21,8 @@ import { readRgbPng } from "./png.mjs";
 // the canvas); console LINE (answered on the console line; kitplay's standard input); ended (the
 // program ends by itself); snap NAME (after the program waits for a key with the queue empty, or with
 // `now`, at once); end KEY; click [X, Y, BUTTONS] (a press and release at once, at 0 ms, with no
-// wait for the program: kitplay gets them one at a time); early TEXT (typed on the canvas
-// before the console question is answered: the program never sees it).
+// wait for the program: kitplay gets them one at a time); early TEXT (a click on the canvas and
+// TEXT typed on it while the console question waits: the program never sees them).
 const cases = {
   free_rect: [
     { clock: 1234 }, { snap: "first" },
@@ -151,6 +151,8 @@ try {
       const [x, y, buttons] = s.click;
       await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5, { button: buttons === 2 ? "right" : "left" });
     } else if (s.early !== undefined) {
+      await page.waitForFunction(() => Module.gkPage.state.asking);
+      await page.mouse.click(box.x + 100, box.y + 100);
       await page.focus("#screen");
       await page.keyboard.type(s.early);
       await page.keyboard.press("Enter");

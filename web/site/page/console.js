@@ -19,6 +19,7 @@ GK.console = (function () {
     asking = false;
     line.disabled = true;
     e.preventDefault();
+    GK.screen.canvas().focus({ preventScroll: true });  // the keys go to the program again
     GK.events.wakeUp();
   });
 

@@ -1,6 +1,7 @@
 // The page's input on its way to the program: events wait here, oldest first, until the
 // program's next input reading takes them (graphkit/backends/web). Events are taken only while
-// the program's window is open; a wait of the program ends as soon as one arrives.
+// the program's window is open and no console question waits; a wait of the program ends as
+// soon as one arrives.
 "use strict";
 window.GK = window.GK || {};
 GK.events = (function () {
@@ -25,7 +26,9 @@ GK.events = (function () {
     accepting: () => accepting,
     onPush(f) { onPush = f; },
     push(event) {
-      if (!accepting) return;
+      // While the program asks on its console line, what is typed or clicked elsewhere is not
+      // kept for after the answer.
+      if (!accepting || (GK.console && GK.console.asking())) return;
       queue.push(event);
       onPush();
       wakeUp();
