@@ -1,35 +1,21 @@
 // node web/test/idle_cpu.mjs [SITE] [SECONDS]: the CPU that each program's page costs while the
 // program waits (free_rect, free_box and point_pairs for a key, ladder_box with its form
 // untouched, surface_split for its console answer and then for its first vertex), as a share of
-// one core summed over chromium's processes, measured over SECONDS (default 10) from /proc;
+// one core summed over the processes of the browser it starts, measured over SECONDS (default 10) from /proc;
 // about:blank for comparison. Prints figures; asserts nothing.
-import { readFileSync, readdirSync } from "node:fs";
 import { openBrowser } from "./browser.mjs";
+import { browserTicks } from "./cpu.mjs";
 
 const site = process.argv[2] || "build/web/site";
 const seconds = Number(process.argv[3] || 10);
 const tick = 100;  // clock ticks a second, as /proc counts them
 
-// CPU ticks of chromium's processes (the browser and its children).
-function chromiumTicks() {
-  let sum = 0;
-  for (const pid of readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
-      const name = stat.slice(stat.indexOf("(") + 1, stat.lastIndexOf(")"));
-      if (!/chrom/i.test(name)) continue;
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      sum += Number(fields[11]) + Number(fields[12]);  // utime, stime
-    } catch { /* gone meanwhile */ }
-  }
-  return sum;
-}
 async function measure(page, label) {
   await page.waitForTimeout(1000);
-  const t0 = chromiumTicks(), w0 = Date.now();
+  const t0 = browserTicks(), w0 = Date.now();
   const p0 = await page.evaluate(() => window.Module?.gkPage?.state.paints ?? 0);
   await page.waitForTimeout(seconds * 1000);
-  const t1 = chromiumTicks(), w1 = Date.now();
+  const t1 = browserTicks(), w1 = Date.now();
   const p1 = await page.evaluate(() => window.Module?.gkPage?.state.paints ?? 0);
   const share = (100 * (t1 - t0)) / tick / ((w1 - w0) / 1000);
   console.log(`${label}: ${share.toFixed(1)} % of a core, ${(((p1 - p0) * 1000) / (w1 - w0)).toFixed(1)} paints a second`);

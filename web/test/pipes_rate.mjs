@@ -1,28 +1,16 @@
 // node web/test/pipes_rate.mjs [SITE] [PROGRAM] [SECONDS] [QUERY]: a pipe program's page (pipes_gl by
 // default) left to grow for SECONDS (default 240): every 20 seconds the frames a second the
 // program shows, the animation frames a second the page gets (the rate at which the browser can
-// paint), and the CPU of chromium's processes. QUERY adds page parameters (glbatch=0 for the
+// paint), and the CPU of the browser's processes. QUERY adds page parameters (glbatch=0 for the
 // emulation's own immediate mode). Prints figures; asserts nothing.
-import { readFileSync, readdirSync } from "node:fs";
 import { openBrowser } from "./browser.mjs";
+import { browserTicks } from "./cpu.mjs";
 
 const site = process.argv[2] || "build/web/site";
 const program = process.argv[3] || "pipes_gl";
 const seconds = Number(process.argv[4] || 240);
 const query = process.argv[5] ? `&${process.argv[5]}` : "";
 
-function chromiumTicks() {
-  let sum = 0;
-  for (const pid of readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
-      if (!/chrom/i.test(stat.slice(stat.indexOf("(") + 1, stat.lastIndexOf(")")))) continue;
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      sum += Number(fields[11]) + Number(fields[12]);
-    } catch { /* gone meanwhile */ }
-  }
-  return sum;
-}
 
 const session = await openBrowser(site);
 try {
@@ -36,11 +24,11 @@ try {
   await page.waitForFunction(() => window.Module && Module.gkPage.state.frames > 0, null, { timeout: 120000 });
   const sample = () => page.evaluate(() => [Module.gkPage.state.frames, window.animationFrames, performance.now()]);
   let [f0, a0, t0] = await sample();
-  let c0 = chromiumTicks();
+  let c0 = browserTicks();
   for (let elapsed = 20; elapsed <= seconds; elapsed += 20) {
     await page.waitForTimeout(20000);
     const [f1, a1, t1] = await sample();
-    const c1 = chromiumTicks();
+    const c1 = browserTicks();
     const s = (t1 - t0) / 1000;
     console.log(`${program} at ${elapsed} s: ${((f1 - f0) / s).toFixed(0)} frames a second, ` +
                 `${((a1 - a0) / s).toFixed(0)} animation frames a second, ` +
