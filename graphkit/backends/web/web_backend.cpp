@@ -36,6 +36,14 @@ EM_JS(double, gk_page_now, (), { return performance.now(); });
 // Gives the thread back to the page until an input event (or the console's answer) arrives, or
 // ms pass, whichever comes first.
 EM_ASYNC_JS(void, gk_page_wait, (double ms), { await Module.gkPage.wait(ms); });
+// Gives the thread back to the page until the browser has painted its next frame (or 100 ms
+// pass, as in a hidden tab, which paints none).
+EM_ASYNC_JS(void, gk_page_wait_paint, (), {
+  await new Promise((resolve) => {
+    const timer = setTimeout(resolve, 100);
+    requestAnimationFrame(() => setTimeout(() => { clearTimeout(timer); resolve(); }, 0));
+  });
+});
 // Drops every input event waiting in the page.
 EM_JS(void, gk_page_drop_events, (), { Module.gkPage.dropEvents(); });
 // The clock SeedRandomFromClock reads: the page's fixed clock when a test set one, else the
@@ -211,7 +219,17 @@ void WebBackend::OnFrameShown() {
   } else if (due - now >= kFrameLead) {
     Yield(due - now);
   }
-  if (gk_page_now() - lastYield_ >= kYieldMs) Yield(0);
+  if (gk_page_now() - lastYield_ >= kYieldMs) {
+    if (glCurrent_) {
+      // An OpenGL frame shows only when the browser paints, which a yield of no time does not
+      // leave it room for while the program keeps drawing: wait for the paint.
+      Publish();
+      gk_page_wait_paint();
+      lastYield_ = gk_page_now();
+    } else {
+      Yield(0);
+    }
+  }
   if (!glCurrent_) Publish();
 }
 
