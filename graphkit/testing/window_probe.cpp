@@ -4,7 +4,7 @@
 //   keys N               reads N characters with WaitKey                   -> c1 c2 ... cN
 //   drain                takes every character waiting, without waiting     -> c1 c2 ... (may be empty)
 //   held VK...           polls GetAsyncKeyState for each key               -> 1 or 0 per key
-//   mouse                                                                  -> x y buttons
+//   mouse                reads MouseX, MouseY, MouseButtons                -> x y buttons
 //   gl R G B FILE        one OpenGL frame on the window: clear to R G B, a triangle, the back
 //                        buffer read before the swap into FILE (PPM), then the swap
 //                                                                          -> depth BITS
@@ -315,8 +315,10 @@ void ProbeMain() {
         out += std::string(out.empty() ? "" : " ") + (gk::GetAsyncKeyState(vk) < 0 ? "1" : "0");
       Reply(out);
     } else if (command == "mouse") {
-      Reply(std::to_string(gk::MouseX()) + " " + std::to_string(gk::MouseY()) + " " +
-            std::to_string(gk::MouseButtons()));
+      const int16_t x = gk::MouseX();  // in this order, as the programs read them
+      const int16_t y = gk::MouseY();
+      const int16_t b = gk::MouseButtons();
+      Reply(std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(b));
     } else if (command == "gl") {
       Reply(GlFrame(args));
     } else if (command == "page") {

@@ -7,7 +7,7 @@ import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { openBrowser } from "./browser.mjs";
 
-const site = process.argv[2] || "build-web/site";
+const site = process.argv[2] || "build/web/site";
 const programs = readdirSync(site).filter((f) => f.endsWith(".wasm")).map((f) => f.slice(0, -5));
 const session = await openBrowser(site);
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;

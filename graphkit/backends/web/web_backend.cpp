@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstring>
+
 #include "graphkit/graphkit.h"
 #include "core/kit_state.h"
 #include "graphkit/palette.h"
@@ -31,6 +33,19 @@ EM_JS(void, gk_page_counts, (double frames, double readings), {
   Module.gkPage.counts(frames, readings);
 });
 EM_JS(double, gk_page_now, (), { return performance.now(); });
+// Gives the thread back to the page until an input event (or the console's answer) arrives, or
+// ms pass, whichever comes first.
+EM_ASYNC_JS(void, gk_page_wait, (double ms), { await Module.gkPage.wait(ms); });
+// Gives the thread back to the page until the browser has painted its next frame (or 100 ms
+// pass, as in a hidden tab, which paints none).
+EM_ASYNC_JS(void, gk_page_wait_paint, (), {
+  await new Promise((resolve) => {
+    const timer = setTimeout(resolve, 100);
+    requestAnimationFrame(() => setTimeout(() => { clearTimeout(timer); resolve(); }, 0));
+  });
+});
+// Drops every input event waiting in the page.
+EM_JS(void, gk_page_drop_events, (), { Module.gkPage.dropEvents(); });
 // The clock SeedRandomFromClock reads: the page's fixed clock when a test set one, else the
 // milliseconds of the date, taken modulo 2^32.
 EM_JS(double, gk_page_clock, (), {
@@ -68,15 +83,42 @@ namespace {
 enum EventKind { kNoEvent = 0, kPress = 1, kRelease = 2, kMouseEvent = 3, kBlur = 4 };
 
 uint64_t gFrames = 0, gReadings = 0;
+
+// The bytes of the shown page as last told to the page, and whether they changed since.
+class ShownBytes {
+ public:
+  void Forget() { known_ = false; }
+  // True when the shown page now holds other bytes than when last asked.
+  bool Changed() {
+    const int page = ShownPage();
+    const uint64_t version = ScreenVersion();
+    if (known_ && version == version_) return false;
+    version_ = version;
+    const uint8_t* bytes = PageData(page);
+    if (known_ && std::memcmp(bytes, copy_, sizeof copy_) == 0) return false;
+    std::memcpy(copy_, bytes, sizeof copy_);
+    known_ = true;
+    return true;
+  }
+
+ private:
+  bool known_ = false;
+  uint64_t version_ = 0;
+  uint8_t copy_[800 * 600];
+};
+ShownBytes gShown;
+double gShownCount = 0;  // what the page is told as the shown picture's version
 }  // namespace
 
 bool WebBackend::Open(std::string_view title, std::string& /*error*/) {
   ResetInput();
+  gk_page_drop_events();  // what arrived before the window was there is not the program's
+  gShown.Forget();
   input_ = WebInput();
   glCurrent_ = false;
   idleReadings_ = 0;
   frameCount_ = 0;
-  lastYield_ = lastReading_ = frameStart_ = gk_page_now();
+  lastYield_ = frameStart_ = gk_page_now();
   static uint8_t palette[768];
   for (int i = 0; i < 256; ++i) {
     palette[3 * i] = kVgaPalette[i].r;
@@ -100,13 +142,20 @@ uint32_t WebBackend::ClockMs() {
 }
 
 void WebBackend::Publish() {
-  gk_page_show(PageData(ShownPage()), double(ScreenVersion()), glCurrent_ ? 1 : 0);
+  if (gShown.Changed()) ++gShownCount;
+  gk_page_show(PageData(ShownPage()), gShownCount, glCurrent_ ? 1 : 0);
   gk_page_counts(double(gFrames), double(gReadings));
 }
 
 void WebBackend::Yield(double ms) {
   Publish();
   emscripten_sleep(unsigned(ms));
+  lastYield_ = gk_page_now();
+}
+
+void WebBackend::WaitForInput() {
+  Publish();
+  gk_page_wait(kWaitMs);
   lastYield_ = gk_page_now();
 }
 
@@ -129,13 +178,12 @@ bool WebBackend::TakeEvents() {
   return any;
 }
 
-// A reading takes the input that arrived. One made right after the previous one with nothing
-// new and no frame between is part of a wait: after kPollBurst of them in a row each sleeps a
-// millisecond. WaitKey pauses between its polls on its own.
+// A reading takes the input that arrived. Readings that find nothing new, with no frame of a
+// new picture between them, are a wait: after kPollBurst of them in a row each one sleeps until
+// input arrives or a display frame passes. WaitKey pauses between its polls on its own.
 void WebBackend::OnReading(Reading reading, bool queueEmpty) {
   ++gReadings;
   const bool arrived = TakeEvents();
-  const double now = gk_page_now();
   if (reading == Reading::WaitKeyPoll) {
     if (queueEmpty && !arrived) {
       Publish();
@@ -143,22 +191,25 @@ void WebBackend::OnReading(Reading reading, bool queueEmpty) {
     }
     return;
   }
-  if (arrived || now - lastReading_ > kPollGapMs) {
+  if (arrived) {
     idleReadings_ = 0;
   } else if (++idleReadings_ > kPollBurst) {
-    Yield(1);
+    WaitForInput();
     if (TakeEvents()) idleReadings_ = 0;
   }
   if (gk_page_now() - lastYield_ >= kYieldMs) {
     Yield(0);
-    TakeEvents();
+    if (TakeEvents()) idleReadings_ = 0;
   }
-  lastReading_ = gk_page_now();
 }
 
 void WebBackend::OnFrameShown() {
   ++gFrames;
-  idleReadings_ = 0;
+  // A new picture ends a wait; the same picture again (a form redrawn unchanged) does not.
+  if (glCurrent_ || gShown.Changed()) {
+    idleReadings_ = 0;
+    if (!glCurrent_) ++gShownCount;
+  }
   const double now = gk_page_now();
   ++frameCount_;
   const double due = frameStart_ + double(frameCount_) * kFrameMs;
@@ -168,11 +219,21 @@ void WebBackend::OnFrameShown() {
   } else if (due - now >= kFrameLead) {
     Yield(due - now);
   }
-  if (gk_page_now() - lastYield_ >= kYieldMs) Yield(0);
+  if (gk_page_now() - lastYield_ >= kYieldMs) {
+    if (glCurrent_) {
+      // An OpenGL frame shows only when the browser paints, which a yield of no time does not
+      // leave it room for while the program keeps drawing: wait for the paint.
+      Publish();
+      gk_page_wait_paint();
+      lastYield_ = gk_page_now();
+    } else {
+      Yield(0);
+    }
+  }
   if (!glCurrent_) Publish();
 }
 
-void WebBackend::PausePoll() { Yield(10); }
+void WebBackend::PausePoll() { WaitForInput(); }
 
 bool WebBackend::MakeWindowGLCurrent() {
   glCurrent_ = WebGLMakeCurrent();
@@ -195,7 +256,7 @@ bool WebBackend::ConsoleReadLine(std::string& line) {
   gk_page_console_ask();
   char buffer[256];
   int length = -1;
-  while ((length = gk_page_console_take(buffer, sizeof buffer)) < 0) Yield(10);
+  while ((length = gk_page_console_take(buffer, sizeof buffer)) < 0) WaitForInput();
   line.assign(buffer, std::size_t(length) < sizeof buffer ? std::size_t(length) : sizeof buffer - 1);
   return true;
 }

@@ -1,15 +1,16 @@
 // The browser backend: the program runs on the page's only thread, so every wait of the kit
 // (WaitKey's polls, input readings that find nothing new, shown frames) gives the thread back to
-// the browser with emscripten_sleep (Asyncify), and the page paints, takes input and stays
-// responsive meanwhile. At each such yield the backend tells the page which page to show and its
-// version; the page paints it through the palette at its next animation frame, only when it
-// changed. Input events wait in the page until the program's next reading takes them.
+// the browser (Asyncify), and the page paints, takes input and stays responsive meanwhile. At each
+// such yield the backend tells the page which page to show and a count that grows only when the
+// shown bytes changed; the page paints at its next animation frame only when that count moved.
+// Input events wait in the page until the program's next reading takes them.
 //
 // Pacing as in the real window: a shown frame returns no sooner than kFrameMs after the previous
 // one on average (a run of frames may go up to kFrameLead ahead before it sleeps, since the
-// browser's timers are coarser than a frame), and a program that keeps reading input while
-// nothing new arrives sleeps inside its readings. However busy the program, it yields at least
-// every kYieldMs in its readings and frames, so the page paints and takes input.
+// browser's timers are coarser than a frame). WaitKey, the console, and a program that keeps
+// reading input while nothing new arrives and no new picture is shown, sleep until an event
+// arrives or a display frame passes. However busy the program, it yields at least every kYieldMs
+// in its readings and frames, so the page paints and takes input.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -24,7 +25,7 @@ class WebBackend final : public Backend {
   static constexpr double kFrameMs = 2.0;
   static constexpr double kFrameLead = 4.0;
   static constexpr int kPollBurst = 32;
-  static constexpr double kPollGapMs = 1.0;
+  static constexpr double kWaitMs = 17.0;  // a display frame: the longest a wait sleeps at once
   static constexpr double kYieldMs = 16.0;
 
   bool Open(std::string_view title, std::string& error) override;
@@ -44,12 +45,12 @@ class WebBackend final : public Backend {
 
  private:
   void Yield(double ms);
+  void WaitForInput();  // until input arrives or kWaitMs pass
   bool TakeEvents();  // true when any input arrived
 
   WebInput input_;
   bool glCurrent_ = false;
   double lastYield_ = 0;
-  double lastReading_ = 0;
   int idleReadings_ = 0;
   double frameStart_ = 0;  // when the current run of paced frames started
   int64_t frameCount_ = 0; // frames shown since then

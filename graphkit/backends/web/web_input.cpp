@@ -5,10 +5,6 @@
 
 namespace gk {
 
-namespace {
-int16_t Clamp16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
-}  // namespace
-
 void WebInput::Press(std::string_view key, std::string_view code, bool ctrl, bool alt) {
   if (const int c = WebKeyCharacter(key, code, ctrl, alt); c >= 0) PushKey(uint8_t(c));
   if (const int x = WebExtendedKeyCode(key, code); x >= 0) PushExtendedKey(uint8_t(x));
@@ -17,7 +13,7 @@ void WebInput::Press(std::string_view key, std::string_view code, bool ctrl, boo
   if (vk < 0) return;
   heldAs_.emplace(std::string(code), vk);
   ++downCount_[vk];
-  SetKeyDown(vk, true);
+  QueueKeyDown(vk, true);
 }
 
 void WebInput::Release(std::string_view code) {
@@ -25,18 +21,18 @@ void WebInput::Release(std::string_view code) {
   if (held == heldAs_.end()) return;
   const int vk = held->second;
   heldAs_.erase(held);
-  if (--downCount_[vk] == 0) SetKeyDown(vk, false);
+  if (--downCount_[vk] == 0) QueueKeyDown(vk, false);
 }
 
 void WebInput::ReleaseAll() {
-  for (const auto& held : heldAs_) SetKeyDown(held.second, false);
+  for (const auto& held : heldAs_) QueueKeyDown(held.second, false);
   heldAs_.clear();
   for (auto& n : downCount_) n = 0;
 }
 
 void WebInput::Mouse(int32_t x, int32_t y, int buttons, bool shift, bool ctrl) {
   const int16_t b = int16_t((buttons & 7) + (shift ? 8 : 0) + (ctrl ? 16 : 0));
-  SetMouseState(Clamp16(x), Clamp16(y), b);
+  QueueMouseState(x, y, b);
 }
 
 }  // namespace gk

@@ -62,9 +62,11 @@ TEST_F(WebInputTest, AKeyIsHeldFromItsPressToItsReleaseAndBothShiftsCountAsOne) 
 TEST_F(WebInputTest, ReleaseAllLetsGoOfEveryKey) {
   input_.Press("a", "KeyA", false, false);
   input_.Press("Control", "ControlLeft", true, false);
+  EXPECT_TRUE(Down('A'));
   input_.ReleaseAll();
-  EXPECT_FALSE(Down('A'));
+  EXPECT_TRUE(Down(17));  // its press is seen before its release
   EXPECT_FALSE(Down(17));
+  EXPECT_FALSE(Down('A'));
   input_.Press("a", "KeyA", false, false);  // counted afresh after the release
   EXPECT_TRUE(Down('A'));
 }
@@ -81,9 +83,11 @@ TEST_F(WebInputTest, MouseGivesPositionButtonsAndShiftCtrlBits) {
       {5, 6, 2, true, false, 5, 6, 10},
       {5, 6, 4, false, true, 5, 6, 20},
       {5, 6, 7 | 8 | 16, true, true, 5, 6, 31},  // back and forward buttons are not the kit's
-      {-40000, 40000, 0, false, false, -32768, 32767, 0},
+      {-40000, 40000, 0, false, false, 0, 599, 0},  // kept inside the page
+      {800, -1, 0, false, false, 799, 0, 0},
   };
   for (const Case& c : cases) {
+    ResetInput();  // each case from no button held
     input_.Mouse(c.x, c.y, c.buttons, c.shift, c.ctrl);
     EXPECT_EQ(MouseX(), c.wantX);
     EXPECT_EQ(MouseY(), c.wantY);

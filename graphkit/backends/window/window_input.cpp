@@ -28,7 +28,7 @@ void WindowInput::ExtendedKey(uint8_t code) {
 }
 
 void WindowInput::Down(int virtualKey, bool down) {
-  if (recorder_ != nullptr) recorder_->KeyDown(virtualKey, down); else SetKeyDown(virtualKey, down);
+  if (recorder_ != nullptr) recorder_->KeyDown(virtualKey, down); else QueueKeyDown(virtualKey, down);
 }
 
 bool WindowInput::Handle(const SDL_Event& e) {
@@ -111,7 +111,7 @@ void WindowInput::MouseAt(int32_t x, int32_t y) {
   if (recorder_ != nullptr) {
     recorder_->Mouse(Inside(x, kPageWidth), Inside(y, kPageHeight), b);
   } else {
-    SetMouseState(Inside(x, kPageWidth), Inside(y, kPageHeight), b);
+    QueueMouseState(x, y, b);
   }
 }
 

@@ -428,6 +428,22 @@ TEST_F(WindowTest, AProgramShowingTheSamePictureOverAndOverShowsItAndSeesAClick)
   std::printf("still: %s\n", answer->c_str());
 }
 
+TEST_F(WindowTest, QuickClicksAndKeyTapsAreEachSeenPressedAtOneReadingAndReleasedAtTheNext) {
+  // Two clicks and a tap of a held key, each press and release together, all made before the
+  // program reads: every press and every release reaches a reading of its own, in order (a
+  // button stays so for two readings, as for a click of a hand).
+  StartProbe();
+  Xdotool({"mousemove", "--window", window_, "20", "20"});
+  ASSERT_EQ(AskUntil("mouse", "20 20 0"), "20 20 0");
+  Xdotool({"mousemove", "--window", window_, "100", "120", "click", "1", "mousemove", "--window", window_,
+           "300", "200", "click", "3", "key", "Left"});
+  wt::Sleep(0.5);  // all of it reached the window before the first reading
+  const char* want[] = {"100 120 1", "100 120 1", "100 120 0", "300 200 0", "300 200 2", "300 200 2", "300 200 0"};
+  for (const char* w : want) EXPECT_EQ(Ask("mouse"), w);
+  EXPECT_EQ(Ask("held 37"), "1");
+  EXPECT_EQ(Ask("held 37"), "0");
+}
+
 // An X display number with no server behind it.
 std::string UnusedDisplay() {
   for (int n = 4711;; ++n) {

@@ -1,12 +1,11 @@
 // Keys, mouse and held keys: filled by the backend (any thread), read by the program.
-#include <array>
-#include <atomic>
 #include <mutex>
 
 #include "core/kit_state.h"
 #include "core/trace.h"
 #include "graphkit/backend.h"
 #include "graphkit/graphkit.h"
+#include "input_order.h"
 #include "key_queue.h"
 
 namespace gk {
@@ -14,8 +13,8 @@ namespace gk {
 namespace {
 std::mutex gQueueMutex;
 KeyQueue gQueue;
-std::atomic<int16_t> gMouseX{0}, gMouseY{0}, gMouseButtons{0};
-std::array<std::atomic<bool>, 256> gKeyDown{};
+std::mutex gStateMutex;
+InputOrder gState;  // the mouse and the held keys
 
 bool QueueEmpty() {
   std::lock_guard<std::mutex> lock(gQueueMutex);
@@ -38,13 +37,24 @@ void PushExtendedKey(uint8_t code) {
 }
 
 void SetMouseState(int16_t x, int16_t y, int16_t buttons) {
-  gMouseX.store(x);
-  gMouseY.store(y);
-  gMouseButtons.store(buttons);
+  std::lock_guard<std::mutex> lock(gStateMutex);
+  gState.SetMouse(MouseState{x, y, buttons});
 }
 
 void SetKeyDown(int virtualKey, bool down) {
-  if (virtualKey >= 0 && virtualKey < 256) gKeyDown[virtualKey].store(down);
+  std::lock_guard<std::mutex> lock(gStateMutex);
+  gState.SetKeyDown(virtualKey, down);
+}
+
+void QueueMouseState(int32_t x, int32_t y, int16_t buttons) {
+  const auto clamp = [](int32_t v, int32_t max) { return int16_t(v < 0 ? 0 : v > max ? max : v); };
+  std::lock_guard<std::mutex> lock(gStateMutex);
+  gState.QueueMouse(MouseState{clamp(x, kPageWidth - 1), clamp(y, kPageHeight - 1), buttons});
+}
+
+void QueueKeyDown(int virtualKey, bool down) {
+  std::lock_guard<std::mutex> lock(gStateMutex);
+  gState.QueueKeyDown(virtualKey, down);
 }
 
 void ResetInput() {
@@ -52,8 +62,8 @@ void ResetInput() {
     std::lock_guard<std::mutex> lock(gQueueMutex);
     gQueue.Clear();
   }
-  SetMouseState(0, 0, 0);
-  for (auto& k : gKeyDown) k.store(false);
+  std::lock_guard<std::mutex> lock(gStateMutex);
+  gState.Clear();
 }
 
 bool KeyWaiting() {
@@ -80,30 +90,44 @@ uint8_t WaitKey() {
   return c;
 }
 
+namespace {
+// The mouse as a reading of it finds it, after it took what waits for it.
+MouseState ReadMouse(InputOrder::MouseReading reading) {
+  std::lock_guard<std::mutex> lock(gStateMutex);
+  gState.TakeMouse(reading);
+  return gState.Mouse();
+}
+}  // namespace
+
 int16_t MouseButtons() {
   BeforeReading(Reading::MouseButtons);
-  const int16_t v = gMouseButtons.load();
+  const int16_t v = ReadMouse(InputOrder::MouseReading::Buttons).buttons;
   if (trace::Inputs()) trace::Result("MouseButtons", {}, v);
   return v;
 }
 
 int16_t MouseX() {
   BeforeReading(Reading::MouseX);
-  const int16_t v = gMouseX.load();
+  const int16_t v = ReadMouse(InputOrder::MouseReading::X).x;
   if (trace::Inputs()) trace::Result("MouseX", {}, v);
   return v;
 }
 
 int16_t MouseY() {
   BeforeReading(Reading::MouseY);
-  const int16_t v = gMouseY.load();
+  const int16_t v = ReadMouse(InputOrder::MouseReading::Y).y;
   if (trace::Inputs()) trace::Result("MouseY", {}, v);
   return v;
 }
 
 int16_t GetAsyncKeyState(int virtualKey) {
   BeforeReading(Reading::KeyDown);
-  const bool down = virtualKey >= 0 && virtualKey < 256 && gKeyDown[virtualKey].load();
+  bool down = false;
+  if (virtualKey >= 0 && virtualKey < 256) {
+    std::lock_guard<std::mutex> lock(gStateMutex);
+    gState.TakeKey(virtualKey);
+    down = gState.KeyDown(virtualKey);
+  }
   const int16_t v = down ? int16_t(-32768) : int16_t(0);
   if (trace::Inputs()) trace::Result("GetAsyncKeyState", {virtualKey}, v);
   return v;

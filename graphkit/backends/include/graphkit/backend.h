@@ -40,8 +40,13 @@ void SetTrace(std::FILE* sink, bool withInput, bool withRandom = false);
 // ---- what backends feed in (safe from any thread) ----
 void PushKey(uint8_t c);            // one character
 void PushExtendedKey(uint8_t code); // 0 then code, giving way as one pair
-void SetMouseState(int16_t x, int16_t y, int16_t buttons);
-void SetKeyDown(int virtualKey, bool down);
+void SetMouseState(int16_t x, int16_t y, int16_t buttons);  // at once, whatever waits dropped
+void SetKeyDown(int virtualKey, bool down);                  // at once, whatever waits dropped
+// A change as a window or a page sees it happen: kept in order, so that each press and each
+// release of a button or a key is seen at a reading of its own (the mouse at the buttons' reading,
+// a key at its key-down poll). The position is clamped into the page (0..799, 0..599).
+void QueueMouseState(int32_t x, int32_t y, int16_t buttons);
+void QueueKeyDown(int virtualKey, bool down);
 void ResetInput();                  // empties the queue, mouse to 0, no key down
 
 // ---- what backends read ----
