@@ -79,7 +79,8 @@ TEST_F(SurfaceSplitWindow, TheRubberBandIsOnTheScreenWhileTheMouseRests) {
   ASSERT_EQ(Xdotool({"key", "--window", window, "Return"}).exitCode, 0);
   wt::Sleep(0.2);
   ASSERT_EQ(Xdotool({"type", "--window", window, "999999"}).exitCode, 0);
-  ASSERT_EQ(Xdotool({"key", "--window", window, "Return"}).exitCode, 0);
+  // This Return ends the program: its window may be gone before xdotool sends the release.
+  Xdotool({"key", "--window", window, "Return"});
   EXPECT_EQ(program.Wait(60), 0) << program.Errors();
 }
 

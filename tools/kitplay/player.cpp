@@ -213,38 +213,39 @@ class Driver {
                          "cannot write the film: " + error};
   }
 
-  void StartFilm(const Command& c) {
+  // The path of the file that `c` writes under the output folder, its folders made; false, with
+  // the reason in `error`, when they cannot be.
+  bool OutputPath(const Command& c, std::string& path, std::string& error) const {
     namespace fs = std::filesystem;
-    const fs::path path = fs::path(outDir_) / c.text;
+    const fs::path p = fs::path(outDir_) / c.text;
     std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    std::string error;
-    if (ec) {
-      error = path.parent_path().string() + ": " + ec.message();
-    } else if (filming.Start(path.string(), c.numbers[0], c.numbers.size() > 1 ? c.numbers[1] : 0, error)) {
+    fs::create_directories(p.parent_path(), ec);
+    path = p.string();
+    if (ec) error = p.parent_path().string() + ": " + ec.message();
+    return !ec;
+  }
+
+  void StartFilm(const Command& c) {
+    std::string path, error;
+    if (OutputPath(c, path, error) &&
+        filming.Start(path, c.numbers[0], c.numbers.size() > 1 ? c.numbers[1] : 0, error)) {
       return;
     }
     FilmFailed(error, c.line);
   }
 
   void Snap(const Command& c) {
-    namespace fs = std::filesystem;
-    const fs::path path = fs::path(outDir_) / c.text;
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    std::string error;
-    if (ec) {
-      error = path.parent_path().string() + ": " + ec.message();
-    } else {
+    std::string path, error;
+    if (OutputPath(c, path, error)) {
       // Removed when unfinished, also when the time limit ends the process meanwhile.
-      OutputFile file(path.string(), "png");
+      OutputFile file(path, "png");
       if (file.Open(error)) {
         std::string pngError;
         if (gk::WriteRgbPng(file.Stream(), backend.ShownRgb(), pngError)) {
           if (file.Finish(error)) return;
         } else {
           error = file.WriteFailure();
-          if (error.empty()) error = path.string() + ": " + pngError;
+          if (error.empty()) error = path + ": " + pngError;
         }
       }
     }

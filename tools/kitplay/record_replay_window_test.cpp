@@ -53,7 +53,10 @@ TEST_P(RecordReplay, TheReplayOfTheRecordingTracesTheSameCalls) {
   unsigned long id = 0;
   ASSERT_TRUE(ids >> id) << found.out;
   wt::Sleep(0.5);
-  for (std::vector<std::string> step : d.steps) {
+  std::size_t ending = d.steps.size();  // the last step that is not a sleep
+  while (ending > 0 && d.steps[ending - 1][0] == "sleep") --ending;
+  for (std::size_t i = 0; i < d.steps.size(); ++i) {
+    std::vector<std::string> step = d.steps[i];
     if (step[0] == "sleep") {
       wt::Sleep(std::stod(step[1]));
       continue;
@@ -62,7 +65,10 @@ TEST_P(RecordReplay, TheReplayOfTheRecordingTracesTheSameCalls) {
       if (a == "WINDOW") a = std::to_string(id);
     step.insert(step.begin(), "xdotool");
     const wt::ToolResult r = wt::RunTool(step, x_.Display(), 30);
-    ASSERT_EQ(r.exitCode, 0) << step[1] << ": " << r.err;
+    // The last step ends the program: its window may be gone before xdotool sends the release.
+    if (i + 1 != ending) {
+      ASSERT_EQ(r.exitCode, 0) << step[1] << ": " << r.err;
+    }
     wt::Sleep(0.05);
   }
   // A dialogue's last keys, and Return until its window is gone.

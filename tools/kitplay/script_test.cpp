@@ -117,7 +117,7 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
       {"film a.gif", 1, "film needs a file name, EVERY"},
       {"film a.gif 0", 1, "EVERY must be 1..1000000"},
       {"film a.gif 2 19", 1, "MS must be 20..655350"},
-      {"film ../a.gif 2", 1, "film file names may not contain"},
+      {"film ../a.gif 2", 1, "film file names may not have \"..\" as a part"},
       {"film /a.gif 2", 1, "absolute"},
       {"film a.gif 1\nfilm b.gif 1", 2, "cut it first"},
       {"film a.gif 1\ncut\ncut", 3, "cut without a film"},
