@@ -136,7 +136,7 @@ void WindowBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
 // picture again leaves it asleep.
 void WindowBackend::OnFrameShown() {
   const uint8_t* picture = WindowGLTarget() ? nullptr : PageData(ShownPage());
-  if (pacing_.OnFrameShown(picture) && picture != nullptr) wake_.Wake();
+  pacing_.OnFrameShown(picture, wake_);
 }
 
 void WindowBackend::OnScreenChanged() {

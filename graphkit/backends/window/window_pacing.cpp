@@ -98,8 +98,10 @@ void ProgramPacing::PauseForKey() { input_.WaitPast(keyWaitInput_); }
 
 // A frame that shows the same picture as the one before, with no input arrived since, is part
 // of a wait: after kFrameBurst of them in a row each one returns when input arrives or a display
-// frame after the previous one (one sleep, not two: the 2 ms lie within it).
-bool ProgramPacing::OnFrameShown(const uint8_t* picture) {
+// frame after the previous one (one sleep, not two: the 2 ms lie within it). A new picture wakes
+// the window thread before the pause, so that nothing but the clock reading follows the time the
+// next frame is paced from.
+void ProgramPacing::OnFrameShown(const uint8_t* picture, WindowWake& wake) {
   bool same = false;
   if (picture != nullptr) {
     same = lastPictureValid_ && std::memcmp(lastPicture_.data(), picture, lastPicture_.size()) == 0;
@@ -108,6 +110,7 @@ bool ProgramPacing::OnFrameShown(const uint8_t* picture) {
   } else {
     lastPictureValid_ = false;
   }
+  if (!same && picture != nullptr) wake.Wake();
   const uint64_t count = input_.Count();
   if (!same || count != frameInput_) {
     idleFrames_ = 0;
@@ -120,7 +123,6 @@ bool ProgramPacing::OnFrameShown(const uint8_t* picture) {
   frameInput_ = input_.Count();
   lastFrame_ = PacingClock::now();
   idleReadings_ = 0;
-  return !same;
 }
 
 uint64_t* FrameCounter() {

@@ -76,8 +76,8 @@ class ProgramPacing {
   // Between two polls of WaitKey: sleeps until input arrives after the last WaitKey poll.
   void PauseForKey();
   // After a shown frame. `picture` is the page now shown, or null for an OpenGL swap (always
-  // counted as new). True when the picture may differ from the one shown before.
-  bool OnFrameShown(const uint8_t* picture);
+  // counted as new); a page that may differ from the one shown before wakes the window thread.
+  void OnFrameShown(const uint8_t* picture, WindowWake& wake);
   // The shown picture changed other than by a frame (drawing on the shown page).
   void PictureChanged() { lastPictureValid_ = false; }
 
