@@ -4,7 +4,8 @@
 // and at each check point saves the run through the page's "save this run" link, replays the
 // saved script with kitplay and checks that kitplay's picture at the script's end equals the
 // canvas, byte for byte. With --play, each saved script is then opened in a fresh page as
-// ?play=URL and the canvas, once the script is played out, must show the same picture again.
+// ?play=URL and the canvas, once the script is played out, must show the same picture again;
+// and the last one, chosen as a file on the program's page, too.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -143,6 +144,16 @@ try {
       if (logged.length > 0) fail(`${run.name}: the playing page logged: ${logged.join(" | ")}`);
       await context.close();
     }
+    // The last run chosen as a file on the program's page: the page starts again and plays it.
+    const run = saved[saved.length - 1];
+    const { page: chooser } = await openProgram(session, program);
+    await chooser.setInputFiles("#play-file", { name: `${program}.play`, mimeType: "text/plain", buffer: Buffer.from(run.script) });
+    await chooser.waitForURL(/[?]playchosen/);
+    await chooser.waitForFunction(() => window.Module && Module.gkPage.state.played, null, { timeout: 60000 });
+    await quiet(chooser);
+    const n = differing(run.canvas, await canvasRgb(chooser));
+    if (n !== 0) fail(`${run.name}: the run chosen as a file plays to ${n} bytes other than the recorded page`);
+    else console.log(`${run.name}: the run chosen as a file on the page plays to the recorded picture`);
   }
 } finally {
   await session.close();
