@@ -65,8 +65,12 @@ EM_JS(int, gk_page_take_event, (int* fields, char* key, int keyCapacity, char* c
   return e.kind;
 });
 
-// The run written down as a player script: the page keeps the latest, for "save this run".
-EM_JS(void, gk_page_record, (const char* script), { Module.gkPage.record(UTF8ToString(script)); });
+// The run written down as a player script, for "save this run": the lines written since last
+// told are added to what the page keeps, as bytes (a console line holds what the program read),
+// and the script's ending replaced.
+EM_JS(void, gk_page_record, (const uint8_t* lines, int length, const char* ending), {
+  Module.gkPage.record(HEAPU8.slice(lines, lines + length), UTF8ToString(ending));
+});
 
 // A recorded run played back (page/play.js): the next of the script's actions due at this
 // reading, its kind (0 when none) and into fields its numbers: a key (1: the character; 5: the
@@ -99,7 +103,8 @@ enum EventKind { kNoEvent = 0, kPress = 1, kRelease = 2, kMouseEvent = 3, kBlur 
 
 uint64_t gFrames = 0, gReadings = 0;
 SeenInputRecord gRecord("# a page run recorded by GraphKit: replay it with kitplay PROGRAM --script FILE\n");
-uint64_t gRecordTold[2] = {~uint64_t(0), 0};  // readings and size when last told to the page
+uint64_t gRecordReadings = ~uint64_t(0);  // the record's readings when last told to the page
+std::size_t gRecordSent = 0;                // the bytes of its lines the page has
 
 // The bytes of the shown page as last told to the page, and whether they changed since.
 class ShownBytes {
@@ -165,11 +170,13 @@ void WebBackend::Publish() {
   if (gShown.Changed()) ++gShownCount;
   gk_page_show(PageData(ShownPage()), gShownCount, glCurrent_ ? 1 : 0);
   gk_page_counts(double(gFrames), double(gReadings));
-  // The script as it stands, for the page to save: its closing wait moves with every reading.
-  if (gRecord.Readings() != gRecordTold[0] || gRecord.Size() != gRecordTold[1]) {
-    gRecordTold[0] = gRecord.Readings();
-    gRecordTold[1] = gRecord.Size();
-    gk_page_record(gRecord.Script().c_str());
+  // The script as it stands, for the page to save: its ending moves with every reading.
+  const std::string& lines = gRecord.Written();
+  if (gRecord.Readings() != gRecordReadings || lines.size() != gRecordSent) {
+    gRecordReadings = gRecord.Readings();
+    gk_page_record(reinterpret_cast<const uint8_t*>(lines.data()) + gRecordSent,
+                   int(lines.size() - gRecordSent), gRecord.Ending().c_str());
+    gRecordSent = lines.size();
   }
 }
 

@@ -64,12 +64,12 @@ void SeenInputRecord::Console(const std::string& line) {
   Write(quoted + "\"\n");
 }
 
-std::string SeenInputRecord::Script() const {
+std::string SeenInputRecord::Ending() const {
   // One reading more than the run made: the replay waits for it until the program ends.
-  std::string s = text_;
+  std::string s;
   uint64_t written = written_;
   if (written == 0) {
-    s += "polls 0\n";
+    s = "polls 0\n";
     written = 1;
   }
   return s + "polls " + std::to_string(readings_ + 1 - written) + "\n";

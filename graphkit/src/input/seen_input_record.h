@@ -26,9 +26,11 @@ class SeenInputRecord {
   // The state the last reading left, written down now (as at the next reading).
   void Flush();
 
-  std::string Script() const;
+  // The whole script: the lines written so far, then the ending, a wait past the last reading.
+  std::string Script() const { return text_ + Ending(); }
+  const std::string& Written() const { return text_; }  // only grows
+  std::string Ending() const;
   uint64_t Readings() const { return readings_; }
-  std::size_t Size() const { return text_.size(); }  // grows with every line written
 
  private:
   void Write(const std::string& lines);

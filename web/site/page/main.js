@@ -33,12 +33,13 @@
   restart.addEventListener("click", () => location.reload());
 
   // "save this run": the run so far as a player script, as the program wrote it down.
-  let script = "";
+  const script = [];  // the bytes of the lines the program wrote down, then the script's ending
+  let ending = "";
   const saveRun = document.getElementById("save-run");
   let saveUrl = null;
   saveRun.addEventListener("click", () => {
     if (saveUrl) URL.revokeObjectURL(saveUrl);
-    saveUrl = URL.createObjectURL(new Blob([script], { type: "text/plain" }));
+    saveUrl = URL.createObjectURL(new Blob([...script, ending], { type: "text/plain" }));
     saveRun.href = saveUrl;
   });
   // A saved run chosen here plays in the page started afresh.
@@ -140,9 +141,11 @@
       consoleTake: () => GK.console.take(),
       takeEvent: () => GK.events.take(),
       dropEvents: () => GK.events.drop(),
-      record(text) { script = text; },
+      record(lines, end) {
+        if (lines.length > 0) script.push(lines);
+        ending = end;
+      },
       playTake: (reading) => GK.play.take(reading),
-      script: () => script,
       eventsWaiting: () => GK.events.waiting(),
     },
   };
