@@ -7,6 +7,7 @@
 #include "graphkit/graphkit.h"
 #include "core/kit_state.h"
 #include "graphkit/palette.h"
+#include "input/seen_input_record.h"
 #include "web_gl.h"
 
 namespace gk {
@@ -64,6 +65,24 @@ EM_JS(int, gk_page_take_event, (int* fields, char* key, int keyCapacity, char* c
   return e.kind;
 });
 
+// The run written down as a player script, for "save this run": the lines written since last
+// told are added to what the page keeps, as bytes (a console line holds what the program read),
+// and the script's ending replaced.
+EM_JS(void, gk_page_record, (const uint8_t* lines, int length, const char* ending), {
+  Module.gkPage.record(HEAPU8.slice(lines, lines + length), UTF8ToString(ending));
+});
+
+// A recorded run played back (page/play.js): the next of the script's actions due at this
+// reading, its kind (0 when none) and into fields its numbers: a key (1: the character; 5: the
+// close box; 6: an extended key's code), the mouse (2: x, y, buttons), a held key (3 down, 4 up: the virtual key). The
+// script's clock and console lines the page acts on itself.
+EM_JS(int, gk_page_play_take, (double reading, int* fields), {
+  const a = Module.gkPage.playTake(reading);
+  if (!a) return 0;
+  for (let i = 0; i < 3; ++i) HEAP32[(fields >> 2) + i] = a.n[i] | 0;
+  return a.kind;
+});
+
 // The console line beside the canvas: text written to it (Latin-1 bytes), and the lines typed
 // into it, oldest first (-1 when none is waiting; the line's length otherwise).
 EM_JS(void, gk_page_console_write, (const uint8_t* text, int length), {
@@ -83,6 +102,9 @@ namespace {
 enum EventKind { kNoEvent = 0, kPress = 1, kRelease = 2, kMouseEvent = 3, kBlur = 4 };
 
 uint64_t gFrames = 0, gReadings = 0;
+SeenInputRecord gRecord("# a page run recorded by GraphKit: replay it with kitplay PROGRAM --script FILE\n");
+uint64_t gRecordReadings = ~uint64_t(0);  // the record's readings when last told to the page
+std::size_t gRecordSent = 0;                // the bytes of its lines the page has
 
 // The bytes of the shown page as last told to the page, and whether they changed since.
 class ShownBytes {
@@ -115,6 +137,7 @@ bool WebBackend::Open(std::string_view title, std::string& /*error*/) {
   gk_page_drop_events();  // what arrived before the window was there is not the program's
   gShown.Forget();
   input_ = WebInput();
+  input_.RecordTo(&gRecord);  // the record spans the page's whole run, a console line asked first too
   glCurrent_ = false;
   idleReadings_ = 0;
   frameCount_ = 0;
@@ -138,13 +161,23 @@ void WebBackend::Close() {
 }
 
 uint32_t WebBackend::ClockMs() {
-  return uint32_t(gk_page_clock());
+  const uint32_t ms = uint32_t(gk_page_clock());
+  gRecord.Clock(ms);
+  return ms;
 }
 
 void WebBackend::Publish() {
   if (gShown.Changed()) ++gShownCount;
   gk_page_show(PageData(ShownPage()), gShownCount, glCurrent_ ? 1 : 0);
   gk_page_counts(double(gFrames), double(gReadings));
+  // The script as it stands, for the page to save: its ending moves with every reading.
+  const std::string& lines = gRecord.Written();
+  if (gRecord.Readings() != gRecordReadings || lines.size() != gRecordSent) {
+    gRecordReadings = gRecord.Readings();
+    gk_page_record(reinterpret_cast<const uint8_t*>(lines.data()) + gRecordSent,
+                   int(lines.size() - gRecordSent), gRecord.Ending().c_str());
+    gRecordSent = lines.size();
+  }
 }
 
 void WebBackend::Yield(double ms) {
@@ -157,6 +190,29 @@ void WebBackend::WaitForInput() {
   Publish();
   gk_page_wait(kWaitMs);
   lastYield_ = gk_page_now();
+}
+
+void WebBackend::PlayReading() {
+  int n[3];
+  for (int kind; (kind = gk_page_play_take(double(gReadings), n)) != 0;) {
+    switch (kind) {
+      case 1:
+        PushKey(uint8_t(n[0]));
+        gRecord.Key(uint8_t(n[0]));
+        break;
+      case 5:
+      case 6: {
+        const uint8_t code = kind == 5 ? 107 : uint8_t(n[0]);
+        PushExtendedKey(code);
+        gRecord.ExtendedKey(code);
+        break;
+      }
+      case 2: SetMouseState(int16_t(n[0]), int16_t(n[1]), int16_t(n[2])); break;
+      case 3: SetKeyDown(n[0], true); break;
+      case 4: SetKeyDown(n[0], false); break;
+      default: break;
+    }
+  }
 }
 
 bool WebBackend::TakeEvents() {
@@ -183,6 +239,8 @@ bool WebBackend::TakeEvents() {
 // input arrives or a display frame passes. WaitKey pauses between its polls on its own.
 void WebBackend::OnReading(Reading reading, bool queueEmpty) {
   ++gReadings;
+  gRecord.AtReading();
+  PlayReading();
   const bool arrived = TakeEvents();
   if (reading == Reading::WaitKeyPoll) {
     if (queueEmpty && !arrived) {
@@ -258,6 +316,7 @@ bool WebBackend::ConsoleReadLine(std::string& line) {
   int length = -1;
   while ((length = gk_page_console_take(buffer, sizeof buffer)) < 0) WaitForInput();
   line.assign(buffer, std::size_t(length) < sizeof buffer ? std::size_t(length) : sizeof buffer - 1);
+  gRecord.Console(line);
   return true;
 }
 
@@ -265,6 +324,7 @@ int RunInPage(void (*main)()) {
   static WebBackend backend;
   SetBackend(&backend);
   main();
+  gRecord.Flush();
   if (WindowOpen()) CloseGraphWindow();
   backend.Publish();
   gk_page_ended();

@@ -47,6 +47,7 @@ class WebBackend final : public Backend {
   void Yield(double ms);
   void WaitForInput();  // until input arrives or kWaitMs pass
   bool TakeEvents();  // true when any input arrived
+  void PlayReading();  // a recorded run's actions due at this reading, when the page plays one
 
   WebInput input_;
   bool glCurrent_ = false;

@@ -1,13 +1,20 @@
 #include "web_input.h"
 
 #include "graphkit/backend.h"
+#include "input/seen_input_record.h"
 #include "web_keys.h"
 
 namespace gk {
 
 void WebInput::Press(std::string_view key, std::string_view code, bool ctrl, bool alt) {
-  if (const int c = WebKeyCharacter(key, code, ctrl, alt); c >= 0) PushKey(uint8_t(c));
-  if (const int x = WebExtendedKeyCode(key, code); x >= 0) PushExtendedKey(uint8_t(x));
+  if (const int c = WebKeyCharacter(key, code, ctrl, alt); c >= 0) {
+    PushKey(uint8_t(c));
+    if (record_ != nullptr) record_->Key(uint8_t(c));
+  }
+  if (const int x = WebExtendedKeyCode(key, code); x >= 0) {
+    PushExtendedKey(uint8_t(x));
+    if (record_ != nullptr) record_->ExtendedKey(uint8_t(x));
+  }
   if (code.empty() || heldAs_.find(code) != heldAs_.end()) return;  // a repeat, or already counted
   const int vk = WebVirtualKey(key, code);
   if (vk < 0) return;

@@ -8,8 +8,12 @@
 
 namespace gk {
 
+class SeenInputRecord;
+
 class WebInput {
  public:
+  // The keys queued are written down here too (null: not written down).
+  void RecordTo(SeenInputRecord* record) { record_ = record; }
   // A keydown: its character or extended code into the key queue (again on each repeat), and the
   // key held for the key-down poll from its first press until its release.
   void Press(std::string_view key, std::string_view code, bool ctrl, bool alt);
@@ -22,6 +26,7 @@ class WebInput {
   void Mouse(int32_t x, int32_t y, int buttons, bool shift, bool ctrl);
 
  private:
+  SeenInputRecord* record_ = nullptr;
   std::map<std::string, int, std::less<>> heldAs_;  // virtual key each held key position counts for
   uint8_t downCount_[256] = {};                     // held positions per virtual key
 };

@@ -66,6 +66,13 @@ void ResetInput() {
   gState.Clear();
 }
 
+void ReadInputState(int16_t mouse[3], bool keysDown[256]) {
+  std::lock_guard<std::mutex> lock(gStateMutex);
+  const MouseState& m = gState.Mouse();
+  mouse[0] = m.x, mouse[1] = m.y, mouse[2] = m.buttons;
+  for (int vk = 0; vk < 256; ++vk) keysDown[vk] = gState.KeyDown(vk);
+}
+
 bool KeyWaiting() {
   BeforeReading(Reading::KeyWaiting);
   const bool waiting = !QueueEmpty();

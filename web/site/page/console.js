@@ -36,5 +36,16 @@ GK.console = (function () {
       line.focus({ preventScroll: true });
     },
     take: () => lines.shift(),
+    // A line answered for the visitor (a recorded run played back), echoed as if typed.
+    answer(s) {
+      lines.push(s);
+      text.textContent += s + "\n";
+      text.scrollTop = text.scrollHeight;
+      if (asking) {
+        asking = false;
+        line.disabled = true;
+        GK.events.wakeUp();
+      }
+    },
   };
 })();

@@ -3,7 +3,8 @@
 // body's data-program.
 //
 // Page parameters: clock=MS fixes the clock that SeedRandomFromClock reads (for tests, like the
-// player's `clock`); glbatch=0 draws OpenGL's immediate mode piece by piece, as the emulation
+// player's `clock`); play=URL plays the recorded run at URL (page/play.js), and playchosen the
+// run the visitor chose on the page before it loaded again; glbatch=0 draws OpenGL's immediate mode piece by piece, as the emulation
 // does on its own (to measure what gl_batch.js gains).
 "use strict";
 (function () {
@@ -17,6 +18,7 @@
   // What tests read: the program's state and the screen's counts.
   const state = {
     open: false, ended: false, idle: false, frames: 0, readings: 0,
+    played: false,  // a recorded run played to its last line
     accepted: 0,  // input events the program was given
     get asking() { return GK.console.asking(); },
     get paints() { return GK.screen.stats.paints; },
@@ -29,6 +31,30 @@
     state.accepted += 1;
   });
   restart.addEventListener("click", () => location.reload());
+
+  // "save this run": the run so far as a player script, as the program wrote it down.
+  const script = [];  // the bytes of the lines the program wrote down, then the script's ending
+  let ending = "";
+  const saveRun = document.getElementById("save-run");
+  let saveUrl = null;
+  saveRun.addEventListener("click", () => {
+    if (saveUrl) URL.revokeObjectURL(saveUrl);
+    saveUrl = URL.createObjectURL(new Blob([...script, ending], { type: "text/plain" }));
+    saveRun.href = saveUrl;
+  });
+  // A saved run chosen here plays in the page started afresh.
+  document.getElementById("play-file").addEventListener("change", async (e) => {
+    const file = e.target.files[0];
+    if (!file) return;
+    sessionStorage.setItem("gk-play", await file.text());
+    location.search = "?playchosen";
+  });
+  const playedText = "played the saved run to its end; the program takes your input again";
+  function played() {
+    state.played = true;
+    status.textContent = playedText;
+    if (state.open) GK.events.accept(true);
+  }
 
   function failed(message) {
     status.textContent = message;
@@ -79,8 +105,8 @@
         GK.screen.open(rgb, heapView);
         document.getElementById("caption").textContent = title;
         state.open = true;
-        status.textContent = "running";
-        GK.events.accept(true);
+        status.textContent = GK.play.playing() ? "playing a saved run" : state.played ? playedText : "running";
+        GK.events.accept(!GK.play.playing());
         GK.screen.fit();
         if (!document.activeElement || document.activeElement === document.body)
           GK.screen.canvas().focus({ preventScroll: true });
@@ -115,12 +141,37 @@
       consoleTake: () => GK.console.take(),
       takeEvent: () => GK.events.take(),
       dropEvents: () => GK.events.drop(),
+      record(lines, end) {
+        if (lines.length > 0) script.push(lines);
+        ending = end;
+      },
+      playTake: (reading) => GK.play.take(reading),
       eventsWaiting: () => GK.events.waiting(),
     },
   };
   GK.screen.fit();
-  const script = document.createElement("script");
-  script.src = `${program}.js`;
-  script.onerror = () => failed(`the program could not be loaded (${program}.js)`);
-  document.body.appendChild(script);
+  function startProgram() {
+    const tag = document.createElement("script");
+    tag.src = `${program}.js`;
+    tag.onerror = () => failed(`the program could not be loaded (${program}.js)`);
+    document.body.appendChild(tag);
+  }
+  // A run to play is loaded first: its clock lines act before the program starts.
+  async function playFirst() {
+    let text;
+    if (params.has("playchosen")) {
+      text = sessionStorage.getItem("gk-play");
+      if (text === null) throw new Error("no saved run was chosen");
+    } else {
+      const response = await fetch(params.get("play"));
+      if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+      text = await response.text();
+    }
+    GK.play.load(text, played);
+  }
+  if (params.has("play") || params.has("playchosen")) {
+    playFirst().then(startProgram, (e) => failed(`the saved run cannot be played: ${e.message}`));
+  } else {
+    startProgram();
+  }
 })();

@@ -48,6 +48,8 @@ void SetKeyDown(int virtualKey, bool down);                  // at once, whateve
 void QueueMouseState(int32_t x, int32_t y, int16_t buttons);
 void QueueKeyDown(int virtualKey, bool down);
 void ResetInput();                  // empties the queue, mouse to 0, no key down
+// What the program's readings found last: the mouse (x, y, buttons) and the held keys.
+void ReadInputState(int16_t mouse[3], bool keysDown[256]);
 
 // ---- what backends read ----
 const uint8_t* PageData(int page);  // 800 x 600 bytes, row after row
