@@ -20,7 +20,7 @@ void RecordReading(benchmark::State& state) {
   int16_t x = 0;
   for (auto _ : state) {
     if (moving) recorder.Mouse(++x & 511, 300, 0);
-    recorder.AtReading();
+    recorder.AtReading(gk::Reading::MouseButtons);
   }
   recorder.Close(error);
   std::filesystem::remove(path);

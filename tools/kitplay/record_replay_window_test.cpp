@@ -47,7 +47,13 @@ TEST_P(RecordReplay, TheReplayOfTheRecordingTracesTheSameCalls) {
   wt::Child program({d.binary, "--record", record, "--trace", trace, "--trace-input"}, x_.Display());
   ASSERT_TRUE(program.Started());
   if (!d.console.empty()) program.Send(d.console);
-  const wt::ToolResult found = wt::RunTool({"xdotool", "search", "--sync", "--name", d.title}, x_.Display(), 30);
+  // A search walks every window, and one that goes away meanwhile (SDL's trial window for
+  // OpenGL) fails it with BadWindow: search again.
+  wt::ToolResult found;
+  const double until = wt::Seconds() + 30;
+  do {
+    found = wt::RunTool({"xdotool", "search", "--sync", "--name", d.title}, x_.Display(), 30);
+  } while (found.exitCode != 0 && wt::Seconds() < until);
   ASSERT_EQ(found.exitCode, 0) << found.err;
   std::istringstream ids(found.out);
   unsigned long id = 0;

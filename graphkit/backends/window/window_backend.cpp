@@ -129,7 +129,7 @@ void WindowBackend::PausePoll() { pacing_.PauseForKey(); }
 void WindowBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
   pacing_.OnReading(reading);
   // A recorded run gets its input here, after any wait for it, just before the reading.
-  if (recorder_ != nullptr) recorder_->AtReading();
+  if (recorder_ != nullptr) recorder_->AtReading(reading);
 }
 
 // A frame that shows a new picture wakes the window thread to repaint; one that shows the same

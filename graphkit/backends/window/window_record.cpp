@@ -52,26 +52,38 @@ void RunRecorder::Write(const std::string& lines) {
   written_ = readings_;
 }
 
-void RunRecorder::AtReading() {
+// Every key at any reading. A change of the buttons only at a reading of the buttons, and not at
+// the one after the last change: a press or release stays for two readings of the buttons, as the
+// kit's ordered input queue keeps it, so a program that reads the buttons sees every one. A change
+// of the held keys only at a key-down poll, one a poll. A stream waits behind its first change
+// that cannot be taken; the others go on.
+void RunRecorder::AtReading(Reading reading) {
   ++readings_;
   taking_.clear();
+  const bool buttonsRead = reading == Reading::MouseButtons;
+  bool buttonsTaken = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    // Every key; of buttons and held keys one change, the rest for the readings after.
-    std::size_t n = 0;
-    bool changed = false;
+    bool mouseWaits = false, heldWaits = false;
     int16_t seenButtons = mouse_[2];
-    for (; n < pending_.size(); ++n) {
-      const Event& e = pending_[n];
-      const bool change = e.kind == Kind::Down || e.kind == Kind::Up ||
-                          (e.kind == Kind::Mouse && e.c != seenButtons);
-      if (change && changed) break;
-      changed = changed || change;
-      if (e.kind == Kind::Mouse) seenButtons = e.c;
+    std::vector<Event> waiting;
+    for (const Event& e : pending_) {
+      bool take = true;
+      if (e.kind == Kind::Mouse) {
+        const bool change = e.c != seenButtons;
+        take = !mouseWaits && (!change || (buttonsRead && buttonReadsSince_ >= 1 && !buttonsTaken));
+        mouseWaits = !take;
+        if (take && change) buttonsTaken = true;
+        if (take) seenButtons = e.c;
+      } else if (e.kind == Kind::Down || e.kind == Kind::Up) {
+        take = !heldWaits && reading == Reading::KeyDown;
+        heldWaits = true;  // one change a poll
+      }
+      (take ? taking_ : waiting).push_back(e);
     }
-    taking_.assign(pending_.begin(), pending_.begin() + std::ptrdiff_t(n));
-    pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(n));
+    pending_.swap(waiting);
   }
+  if (buttonsRead) buttonReadsSince_ = buttonsTaken ? 0 : buttonReadsSince_ + 1;
   std::string lines;
   bool mouseMoved = false;
   int16_t mouse[3] = {mouse_[0], mouse_[1], mouse_[2]};

@@ -29,7 +29,7 @@ class RunRecorder {
 
   // ---- on the program's thread ----
   // Before each input reading: hands the input held back to the kit and writes it down.
-  void AtReading();
+  void AtReading(Reading reading);
   void Clock(uint32_t ms);  // a clock reading, written as `clock MS`
   void Console(const std::string& line);  // a line the console read, written as `console "LINE"`
   // Writes a last wait that the replay never reaches, so that it runs to the program's own end,
@@ -51,6 +51,7 @@ class RunRecorder {
   uint64_t readings_ = 0;   // reading hooks so far
   uint64_t written_ = 0;    // readings_ when lines were last written
   int16_t mouse_[3] = {0, 0, 0};  // the mouse as last written
+  int buttonReadsSince_ = 1;      // readings of the buttons since the buttons last changed
   std::vector<Event> taking_;
 };
 
