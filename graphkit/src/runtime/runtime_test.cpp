@@ -250,6 +250,15 @@ TEST(TextToNumber, IntegersNearEveryLimitMatchTheCLibrary) {
   }
 }
 
+// ReadInteger with `in` as the console.
+int32_t ReadIntegerFrom(std::istream& in) {
+  std::streambuf* const old = std::cin.rdbuf(in.rdbuf());
+  const int32_t got = ReadInteger();
+  std::cin.rdbuf(old);
+  std::cin.clear();
+  return got;
+}
+
 TEST(Console, AnIntegerLineOutsideThirtyTwoBitsReadsAsZero) {
   struct Case { const char* line; int32_t want; };
   const Case cases[] = {{"1\n", 1},  {"  -7  tail\n", -7}, {"2147483647\n", 2147483647},
@@ -257,10 +266,7 @@ TEST(Console, AnIntegerLineOutsideThirtyTwoBitsReadsAsZero) {
                         {"4294967297\n", 0}, {"abc\n", 0}, {"", 0}};
   for (const Case& c : cases) {
     std::istringstream in(c.line);
-    std::streambuf* const old = std::cin.rdbuf(in.rdbuf());
-    const int32_t got = ReadInteger();
-    std::cin.rdbuf(old);
-    std::cin.clear();
+    const int32_t got = ReadIntegerFrom(in);
     EXPECT_EQ(got, c.want) << '"' << c.line << '"';
   }
 }
@@ -276,10 +282,7 @@ TEST(Console, ALineLongerThan4096CharactersReadsAsZeroAndNoFurther) {
                         {std::string(1 << 20, '\0'), 0}};
   for (const Case& c : cases) {
     std::istringstream in(c.line);
-    std::streambuf* const old = std::cin.rdbuf(in.rdbuf());
-    const int32_t got = ReadInteger();
-    std::cin.rdbuf(old);
-    std::cin.clear();
+    const int32_t got = ReadIntegerFrom(in);
     EXPECT_EQ(got, c.want) << c.line.size() << " characters";
     in.clear();
     EXPECT_LE(in.tellg(), std::streampos(4097)) << c.line.size() << " characters";
