@@ -223,6 +223,7 @@ bool WindowBackend::CreateWindow(const std::string& title, std::string& error) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");   // the close box is one key, not two
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  EndOnXFaults();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     const char* display = std::getenv("DISPLAY");
     error = std::string("cannot start the video driver on display '") + (display ? display : "") +
@@ -348,6 +349,7 @@ bool WindowBackend::GLOwnedWait() {
 void WindowBackend::DestroyWindow() {
   wake_.Disarm();
   WatchWindow(nullptr);
+  IgnoreXErrors();
   input_.ReleaseAll();
   screen_.Destroy();
   if (window_ != nullptr) SDL_DestroyWindow(window_);

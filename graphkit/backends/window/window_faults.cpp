@@ -20,6 +20,9 @@ namespace {
 // The X id of the watched window, 0 when none.
 std::atomic<unsigned long> gWatched{0};
 
+// Set while no window of the kit's is open: X errors are then leftovers of the one it closed.
+std::atomic<bool> gClosed{false};
+
 // The thread whose X errors are being caught, and the first one it met ("" when none).
 std::atomic<bool> gCatching{false};
 std::thread::id gCatcher;
@@ -58,6 +61,7 @@ void RequestName(Display* display, const XErrorEvent& event, char* name, int siz
 }
 
 int OnXError(Display* display, XErrorEvent* event) {
+  if (gClosed.load()) return 0;
   const unsigned long watched = gWatched.load();
   if ((event->error_code == BadWindow || event->error_code == BadDrawable) && watched != 0 &&
       event->resourceid == watched)
@@ -91,9 +95,12 @@ int FilterEvent(void*, SDL_Event* event) {
 }  // namespace
 
 void EndOnXFaults() {
+  gClosed.store(false);
   XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnLostDisplay);
 }
+
+void IgnoreXErrors() { gClosed.store(true); }
 
 void CatchXErrors() {
   gCaught[0] = 0;

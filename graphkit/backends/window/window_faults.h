@@ -10,9 +10,15 @@
 namespace gk {
 
 // From now on every X error and the loss of the connection to the X server end the program.
-// Call on the window thread right after SDL opened its display connection (SDL installs a
-// handler of its own there); SDL's short-lived handlers around single requests put it back.
+// Call on the window thread before SDL_Init, so that SDL takes these as the handlers it puts
+// back when it shuts down, and again right after (SDL installs handlers of its own there);
+// SDL's short-lived handlers around single requests put them back.
 void EndOnXFaults();
+
+// The kit is closing its window: X errors met from now on are ignored until EndOnXFaults. They
+// come from requests that crossed the closing on their way (a wake-up sent on SDL's second
+// connection to the window just destroyed), read while SDL shuts down.
+void IgnoreXErrors();
 
 // Until CaughtXError, the X errors the calling thread meets are noted instead of ending the
 // program; the first one is kept. CaughtXError waits for the errors of the requests made so far

@@ -502,6 +502,17 @@ TEST_F(WindowTest, XFaultsEndTheProgramWithOneLineAndExitCodeOne) {
   }
 }
 
+// A request that crossed the window's closing (a wake-up sent to it as it went) fails while SDL
+// shuts down, after SDL has put back the handlers it found when it started.
+TEST_F(WindowTest, XErrorsAfterTheWindowClosedAreLeftoversAndEndNothing) {
+  StartProbe(kTitle);
+  ASSERT_EQ(Ask("close"), "closed");
+  EXPECT_EQ(Ask("xerror"), "survived") << probe_->Errors();
+  probe_->Send("quit");
+  EXPECT_EQ(probe_->Wait(kLost), 0) << probe_->Errors();
+  EXPECT_EQ(probe_->Errors(), "");
+}
+
 TEST_F(WindowTest, AFailingOpenGLDriverLeavesPagesAndEndsAProgramThatTakesTheWindowForOpenGL) {
   StartProbe(kTitle, {"env", "LIBGL_DRIVERS_PATH=/nonexistent"});
   ASSERT_EQ(Ask("draw"), "drawn");
