@@ -1,11 +1,8 @@
 #include "gif_film.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -25,20 +22,28 @@ std::string GifError(int code) {
   return text != nullptr ? text : "giflib error " + std::to_string(code);
 }
 
+// giflib's output: the bytes go to the film's stream; a short count fails the giflib call.
+int WriteToFile(GifFileType* gif, const GifByteType* bytes, int length) {
+  auto* file = static_cast<OutputFile*>(gif->UserData);
+  return int(std::fwrite(bytes, 1, std::size_t(length), file->Stream()));
+}
+
 }  // namespace
 
 GifFilm::~GifFilm() { Drop(); }
 
 void GifFilm::Drop() {
-  if (gif_ == nullptr) return;
-  int code = 0;
-  EGifCloseFile(gif_, &code);
-  gif_ = nullptr;
-  unlink(temp_.c_str());
+  if (gif_ != nullptr) {
+    int code = 0;
+    EGifCloseFile(gif_, &code);
+    gif_ = nullptr;
+  }
+  file_.reset();  // its temporary name goes with it
 }
 
 bool GifFilm::Fail(std::string& error, const std::string& what) {
-  error = path_ + ": " + what;
+  const std::string failure = file_ != nullptr ? file_->WriteFailure() : std::string();
+  error = failure.empty() ? path_ + ": " + what : failure;
   Drop();
   return false;
 }
@@ -46,23 +51,15 @@ bool GifFilm::Fail(std::string& error, const std::string& what) {
 bool GifFilm::Start(const std::string& path, std::string& error) {
   Drop();
   path_ = path;
-  // A fresh name in the same folder, renamed onto path when the film is whole.
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  int fd = -1;
-  for (unsigned n = 0; fd < 0; ++n) {
-    temp_ = folder + ".gif-" + std::to_string(getpid()) + "-" + std::to_string(n);
-    fd = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
-      error = path + ": " + std::strerror(errno);
-      return false;
-    }
+  file_ = std::make_unique<OutputFile>(path, "gif");
+  if (!file_->Open(error)) {
+    file_.reset();
+    return false;
   }
   int code = 0;
-  gif_ = EGifOpenFileHandle(fd, &code);
+  gif_ = EGifOpen(file_.get(), WriteToFile, &code);
   if (gif_ == nullptr) {
-    close(fd);
-    unlink(temp_.c_str());
+    file_.reset();
     error = path + ": " + GifError(code);
     return false;
   }
@@ -177,17 +174,10 @@ bool GifFilm::Finish(uint64_t ms, std::string& error) {
   int code = 0;
   const int closed = EGifCloseFile(gif_, &code);
   gif_ = nullptr;
-  if (closed != GIF_OK) {
-    unlink(temp_.c_str());
-    error = path_ + ": " + GifError(code);
-    return false;
-  }
-  if (std::rename(temp_.c_str(), path_.c_str()) != 0) {
-    error = path_ + ": " + std::strerror(errno);
-    unlink(temp_.c_str());
-    return false;
-  }
-  return true;
+  if (closed != GIF_OK) return Fail(error, GifError(code));
+  const bool finished = file_->Finish(error);
+  file_.reset();
+  return finished;
 }
 
 }  // namespace kitplay

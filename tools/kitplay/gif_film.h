@@ -5,8 +5,11 @@
 // the file looping for ever.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "output_file.h"
 
 struct GifFileType;
 
@@ -19,8 +22,9 @@ class GifFilm {
   GifFilm& operator=(const GifFilm&) = delete;
   ~GifFilm();  // a film not finished is dropped: its temporary file removed
 
-  // Starts a film that Finish puts at `path`; until then it is written beside it under a
-  // temporary name. False with `error` set when that file cannot be made.
+  // Starts a film that Finish puts at `path`; until then it is written as an OutputFile (beside
+  // it under a temporary name, removed if the time limit ends the run first). False with
+  // `error` set when that file cannot be made.
   bool Start(const std::string& path, std::string& error);
   bool Running() const { return gif_ != nullptr; }
 
@@ -47,7 +51,8 @@ class GifFilm {
   void Drop();
 
   GifFileType* gif_ = nullptr;
-  std::string path_, temp_;
+  std::unique_ptr<OutputFile> file_;  // the film's file, put in place by Finish
+  std::string path_;
   std::vector<uint8_t> pending_;  // the last picture, written once its end is known
   bool hasPending_ = false;
   uint64_t pendingMs_ = 0;

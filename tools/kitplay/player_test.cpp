@@ -482,13 +482,15 @@ TEST(Player, WaitingForAFrameWhileTheProgramOnlyPollsStopsAtOnce) {
 }
 
 TEST(Player, ATimeoutWhileASnapshotIsWrittenLeavesNoPartOfIt) {
-  // Hundreds of snapshots take seconds: the time limit falls while one is being written.
-  std::string script = "key 65\nidle\n";
+  // Hundreds of snapshots take seconds: the time limit falls while one is being written, and
+  // while the film is still being made.
+  std::string script = "film f.gif 1\nkey 65\nidle\n";
   for (int i = 0; i < 400; ++i) script += "snap a.png\n";
   const PlayResult r = Play("kit_demo", script, false, 1);
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_NE(r.errors.find("kitplay: timed out after 1 s"), std::string::npos) << r.errors;
-  // The trace so far is kept; the snapshot being written is not, nor any part of it.
+  // The trace so far is kept; the snapshot being written is not, nor any part of it, nor the
+  // unfinished film.
   std::vector<std::string> want(std::begin(kOpening), std::end(kOpening));
   want.push_back("PlotPixel 0 0 65");
   EXPECT_EQ(TraceLines(r.trace), want);
