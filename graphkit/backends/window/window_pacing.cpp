@@ -83,8 +83,8 @@ PacingClock::duration ProgramPacing::WaitLength(PacingClock::time_point now) {
 
 // A reading made right after the previous one, with no input arrived and no frame shown since,
 // is part of a wait: after kPollBurst of them in a row each one sleeps until input arrives or a
-// display frame (four in a long wait) passes. A frame loop starts a new row with every frame, so its polls never
-// sleep (its frames may, below).
+// display frame (six in a long wait) passes. A frame loop starts a new row with every frame, so
+// its polls never sleep (its frames may, below).
 void ProgramPacing::OnReading(Reading reading) {
   if (reading == Reading::WaitKeyPoll) {
     keyWaitInput_ = input_.Count();  // taken before WaitKey looks at the queue
@@ -109,7 +109,7 @@ void ProgramPacing::PauseForKey() { input_.WaitPast(keyWaitInput_); }
 
 // A frame that shows the same picture as the one before, with no input arrived since, is part
 // of a wait: after kFrameBurst of them in a row each one returns when input arrives or a display
-// frame (four in a long wait) after the previous one (one sleep, not two: the 2 ms lie within
+// frame (six in a long wait) after the previous one (one sleep, not two: the 2 ms lie within
 // it). A new picture wakes the window thread before the pause, so that nothing but the clock
 // reading follows the time the next frame is paced from.
 void ProgramPacing::OnFrameShown(const uint8_t* picture, const PageRows* rows, WindowWake& wake) {

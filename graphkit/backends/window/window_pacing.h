@@ -56,8 +56,9 @@ class WindowWake {
 // each of them sleeps until input arrives or one display frame passes. Once such a wait has
 // gone on for kLongWaitAfter with nothing at all changing (no input, no new picture, nothing
 // drawn on the shown page, no clock read), each sleep lasts up to kLongWaitFrames display
-// frames instead: input still ends it at once, and a program that changes nothing wakes a
-// quarter as often.
+// frames instead (about 100 ms): input still ends it at once, and a program that changes
+// nothing wakes some ten times a second. On a busy machine each wake-up of a sleeping thread
+// costs some 100-200 us of CPU, so their number is what a wait costs.
 class ProgramPacing {
  public:
   // Shortest time between the returns of two shown frames: at most 500 frames a second.
@@ -72,7 +73,7 @@ class ProgramPacing {
   static constexpr int kFrameBurst = 8;
   // How long a wait lasts before its sleeps grow, and to how many display frames.
   static constexpr PacingClock::duration kLongWaitAfter = std::chrono::seconds(1);
-  static constexpr int kLongWaitFrames = 4;
+  static constexpr int kLongWaitFrames = 6;
 
   explicit ProgramPacing(InputSignal& input) : input_(input) {}
   // A new window; `displayFrame` is the time of one display refresh.
