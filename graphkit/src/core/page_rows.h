@@ -1,6 +1,6 @@
-// Where a page may differ from one colour, row by row, so that clearing a page and comparing two
-// pages touch only the rows and columns that were drawn on: a page cleared and drawn again with
-// a few lines of text costs a fifth of a page instead of all of it.
+// Where a page may differ from one colour, band by band of rows, so that clearing a page and
+// comparing two pages touch only the parts that were drawn on: a page cleared and drawn again
+// with a few lines of text costs a fifth of a page instead of all of it.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -9,14 +9,17 @@ namespace gk {
 
 inline constexpr int kRowsWidth = 800;   // the page's width and height (kit_state.h)
 inline constexpr int kRowsHeight = 600;
+inline constexpr int kBandRows = 8;      // rows of a band: a mark costs one step per band
+inline constexpr int kBands = kRowsHeight / kBandRows;
+static_assert(kRowsHeight % kBandRows == 0);
 
-// Every pixel of row y outside columns lo[y]..hi[y] has the colour `ground`; a row with
-// lo[y] > hi[y] is `ground` throughout. A writer marks what it may change before it writes; a
-// mark may cover more than is written, never less.
+// Every pixel of band b (rows b * kBandRows onwards) outside columns lo[b]..hi[b] has the colour
+// `ground`; a band with lo[b] > hi[b] is `ground` throughout. A writer marks what it may change
+// before it writes; a mark may cover more than is written, never less.
 struct PageRows {
   uint8_t ground = 0;
-  int16_t lo[kRowsHeight];
-  int16_t hi[kRowsHeight];
+  int16_t lo[kBands];
+  int16_t hi[kBands];
 
   PageRows() { Reset(0); }
   // The whole page is `colour` (it was just filled with it).
@@ -24,7 +27,6 @@ struct PageRows {
   // Pixels in columns x0..x1 of rows y0..y1 may change; the box is clipped to the page and an
   // empty box marks nothing.
   void Mark(int x0, int y0, int x1, int y1);
-  void MarkAll() { Mark(0, 0, kRowsWidth - 1, kRowsHeight - 1); }
 };
 
 // Fills the page with `colour`, writing only what may differ from it; the rows then say the

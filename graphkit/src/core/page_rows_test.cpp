@@ -21,10 +21,11 @@ namespace {
   const PageRows& rows = Kit().rows[page];
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x)
-      if ((x < rows.lo[y] || x > rows.hi[y]) && p[y * kWidth + x] != rows.ground)
+      if ((x < rows.lo[y / kBandRows] || x > rows.hi[y / kBandRows]) && p[y * kWidth + x] != rows.ground)
         return ::testing::AssertionFailure() << "page " << page << " pixel (" << x << ", " << y << ") is "
-                                             << int(p[y * kWidth + x]) << " outside columns " << rows.lo[y]
-                                             << ".." << rows.hi[y] << " of ground " << int(rows.ground);
+                                             << int(p[y * kWidth + x]) << " outside columns "
+                                             << rows.lo[y / kBandRows] << ".." << rows.hi[y / kBandRows]
+                                             << " of ground " << int(rows.ground);
   return ::testing::AssertionSuccess();
 }
 
@@ -72,17 +73,20 @@ TEST_F(PageRowsTest, EveryDrawingVerbMarksWhatItWrites) {
     }
     // Only the drawing page is written; now and then every page is looked at.
     ASSERT_TRUE(RowsHold(Kit().drawPage)) << "step " << step << " verb " << verb;
-    if (step % 50 == 0)
+    if (step % 50 == 0) {
       for (int page = 0; page < kPageCount; ++page) ASSERT_TRUE(RowsHold(page)) << "step " << step;
+    }
   }
 }
 
-// A page of ground `ground` with random marks, each drawn inside its marked box.
+// Random marks on a page, each drawn inside its marked box.
 void Scribble(std::mt19937& rng, std::vector<uint8_t>& page, PageRows& rows, int marks) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   for (int m = 0; m < marks; ++m) {
-    const int x0 = pick(0, kWidth - 1), y0 = pick(0, kHeight - 1);
-    const int x1 = std::min(kWidth - 1, x0 + pick(0, 300)), y1 = std::min(kHeight - 1, y0 + pick(0, 40));
+    const bool wide = pick(0, 3) == 0;  // whole-width bands are compared and cleared in one piece
+    const int x0 = wide ? 0 : pick(0, kWidth - 1), y0 = pick(0, kHeight - 1);
+    const int x1 = wide ? kWidth - 1 : std::min(kWidth - 1, x0 + pick(0, 300));
+    const int y1 = std::min(kHeight - 1, y0 + pick(0, 40));
     rows.Mark(x0, y0, x1, y1);
     for (int n = pick(1, 30); n > 0; --n) page[std::size_t(pick(y0, y1) * kWidth + pick(x0, x1))] = uint8_t(pick(0, 3));
   }
@@ -123,12 +127,12 @@ TEST(PictureCopyTest, AnswersAsTheByteComparisonDoes) {
         if (last.empty()) break;
         PageRows again = rows;
         ClearPage(page.data(), rows, rows.ground);
-        for (int y = 0; y < kHeight; ++y)
-          if (again.lo[y] <= again.hi[y]) {
-            rows.Mark(again.lo[y], y, again.hi[y], y);
-            std::memcpy(&page[std::size_t(y * kWidth + again.lo[y])], &last[std::size_t(y * kWidth + again.lo[y])],
-                        std::size_t(again.hi[y] - again.lo[y] + 1));
-          }
+        for (int y = 0; y < kHeight; ++y) {
+          const int lo = again.lo[y / kBandRows], hi = again.hi[y / kBandRows];
+          if (lo > hi) continue;
+          rows.Mark(lo, y, hi, y);
+          std::memcpy(&page[std::size_t(y * kWidth + lo)], &last[std::size_t(y * kWidth + lo)], std::size_t(hi - lo + 1));
+        }
         break;
       }
     }
