@@ -44,18 +44,6 @@ void PageRows::Reset(uint8_t colour) {
   }
 }
 
-void PageRows::Mark(int x0, int y0, int x1, int y1) {
-  x0 = std::max(x0, 0);
-  y0 = std::max(y0, 0);
-  x1 = std::min(x1, kRowsWidth - 1);
-  y1 = std::min(y1, kRowsHeight - 1);
-  if (x0 > x1 || y0 > y1) return;
-  for (int b = y0 / kBandRows; b <= y1 / kBandRows; ++b) {
-    lo[b] = std::min(lo[b], int16_t(x0));
-    hi[b] = std::max(hi[b], int16_t(x1));
-  }
-}
-
 void ClearPage(uint8_t* page, PageRows& rows, uint8_t colour) {
   if (rows.ground != colour) {
     std::memset(page, colour, std::size_t(kRowsWidth) * kRowsHeight);

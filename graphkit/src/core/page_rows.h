@@ -26,7 +26,18 @@ struct PageRows {
   void Reset(uint8_t colour);
   // Pixels in columns x0..x1 of rows y0..y1 may change; the box is clipped to the page and an
   // empty box marks nothing.
-  void Mark(int x0, int y0, int x1, int y1);
+  void Mark(int x0, int y0, int x1, int y1) {
+    x0 = x0 < 0 ? 0 : x0;
+    y0 = y0 < 0 ? 0 : y0;
+    x1 = x1 > kRowsWidth - 1 ? kRowsWidth - 1 : x1;
+    y1 = y1 > kRowsHeight - 1 ? kRowsHeight - 1 : y1;
+    if (x0 > x1 || y0 > y1) return;
+    const auto left = int16_t(x0), right = int16_t(x1);
+    for (int b = y0 / kBandRows, last = y1 / kBandRows; b <= last; ++b) {
+      if (left < lo[b]) lo[b] = left;
+      if (right > hi[b]) hi[b] = right;
+    }
+  }
 };
 
 // Fills the page with `colour`, writing only what may differ from it; the rows then say the
