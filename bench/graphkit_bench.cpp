@@ -42,9 +42,17 @@ void ReportPixels(benchmark::State& state, int64_t pixelsPerIteration) {
       benchmark::Counter(double(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// ClearScreen writes only what may differ from the colour the page was last cleared to: with
+// argument 0 the page is cleared to a new colour each time (all of it is written), with 1 a
+// 40-character label is drawn before each clear in the same colour, with 2 nothing is.
 void BM_ClearScreen(benchmark::State& state) {
   Window w;
+  const int kind = int(state.range(0));
+  gk::SetFont(0, 0, 2);
+  int colour = 0;
   for (auto _ : state) {
+    if (kind == 0) gk::SetBackColor(++colour & 0xff);
+    if (kind == 1) gk::DrawTextAt(100, 300, "LUNGIMEA SCARII =  12.50  INALTIMEA = 30");
     gk::ClearScreen();
     benchmark::DoNotOptimize(gk::PageData(0)[kPageBytes / 2]);
   }
@@ -164,7 +172,7 @@ void BM_FillBarSmall(benchmark::State& state) {
   ReportPixels(state, 16 * 16);
 }
 
-BENCHMARK(BM_ClearScreen);
+BENCHMARK(BM_ClearScreen)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_Memset480000);
 BENCHMARK(BM_LongLineSolid);
 BENCHMARK(BM_LongLineDashed);

@@ -59,7 +59,10 @@ class HeadlessPage : public ::testing::Test {
     OpenGraphWindow(driver, mode, "test");
   }
   // Clears the drawing page to black without moving anything else.
-  static void Wipe() { std::memset(Kit().pages[Kit().drawPage], 0, std::size_t(kWidth) * kHeight); }
+  static void Wipe() {
+    std::memset(Kit().pages[Kit().drawPage], 0, std::size_t(kWidth) * kHeight);
+    Kit().rows[Kit().drawPage].Reset(0);
+  }
 
   HeadlessBackend backend_;
 };

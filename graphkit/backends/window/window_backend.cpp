@@ -113,6 +113,7 @@ void WindowBackend::Close() {
 
 uint32_t WindowBackend::ClockMs() {
   using namespace std::chrono;
+  pacing_.ClockRead();
   const uint32_t ms = uint32_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
   if (recorder_ != nullptr) recorder_->Clock(ms);
   return ms;
@@ -135,8 +136,9 @@ void WindowBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
 // A frame that shows a new picture wakes the window thread to repaint; one that shows the same
 // picture again leaves it asleep.
 void WindowBackend::OnFrameShown() {
-  const uint8_t* picture = WindowGLTarget() ? nullptr : PageData(ShownPage());
-  pacing_.OnFrameShown(picture, wake_);
+  const int shown = ShownPage();
+  const bool gl = WindowGLTarget();
+  pacing_.OnFrameShown(gl ? nullptr : PageData(shown), gl ? nullptr : &Kit().rows[shown], wake_);
 }
 
 void WindowBackend::OnScreenChanged() {

@@ -15,8 +15,9 @@
 //
 // Pacing (window_pacing.h): a shown frame returns no sooner than 2 ms after the previous one,
 // and a program that waits for a key, keeps reading input while nothing new arrives, or keeps
-// showing the same picture, sleeps inside the kit until input arrives (or, while it polls, one
-// display frame passes). The window thread sleeps in SDL until an event comes, a repaint falls
+// showing the same picture, sleeps inside the kit until input arrives (or, while it polls or
+// shows the same picture, one display frame passes; six once nothing has changed for a second).
+// The window thread sleeps in SDL until an event comes, a repaint falls
 // due, or the program thread wakes it because the picture changed.
 #pragma once
 #include <SDL2/SDL_video.h>

@@ -68,14 +68,23 @@ void ProgramPacing::Start(PacingClock::duration displayFrame) {
   readingInput_ = frameInput_ = keyWaitInput_ = input_.Count();
   idleReadings_ = 0;
   idleFrames_ = 0;
-  lastPictureValid_ = false;
+  waiting_ = false;
+  lastPicture_.Forget();
   frameCounter_ = FrameCounter();
+}
+
+PacingClock::duration ProgramPacing::WaitLength(PacingClock::time_point now) {
+  if (!waiting_) {
+    waiting_ = true;
+    waitStart_ = now;
+  }
+  return now - waitStart_ >= kLongWaitAfter ? kLongWaitFrames * displayFrame_ : displayFrame_;
 }
 
 // A reading made right after the previous one, with no input arrived and no frame shown since,
 // is part of a wait: after kPollBurst of them in a row each one sleeps until input arrives or a
-// display frame passes. A frame loop starts a new row with every frame, so its polls never
-// sleep (its frames may, below).
+// display frame (six in a long wait) passes. A frame loop starts a new row with every frame, so
+// its polls never sleep (its frames may, below).
 void ProgramPacing::OnReading(Reading reading) {
   if (reading == Reading::WaitKeyPoll) {
     keyWaitInput_ = input_.Count();  // taken before WaitKey looks at the queue
@@ -83,12 +92,14 @@ void ProgramPacing::OnReading(Reading reading) {
   }
   const PacingClock::time_point now = PacingClock::now();
   const uint64_t count = input_.Count();
+  if (count != readingInput_) waiting_ = false;
   if (count != readingInput_ || now - lastReading_ > kPollGap) {
     readingInput_ = count;
     idleReadings_ = 0;
-  } else if (++idleReadings_ > kPollBurst && input_.WaitPast(readingInput_, now + displayFrame_)) {
+  } else if (++idleReadings_ > kPollBurst && input_.WaitPast(readingInput_, now + WaitLength(now))) {
     readingInput_ = input_.Count();
     idleReadings_ = 0;
+    waiting_ = false;
   }
   lastReading_ = PacingClock::now();
 }
@@ -98,24 +109,23 @@ void ProgramPacing::PauseForKey() { input_.WaitPast(keyWaitInput_); }
 
 // A frame that shows the same picture as the one before, with no input arrived since, is part
 // of a wait: after kFrameBurst of them in a row each one returns when input arrives or a display
-// frame after the previous one (one sleep, not two: the 2 ms lie within it). A new picture wakes
-// the window thread before the pause, so that nothing but the clock reading follows the time the
-// next frame is paced from.
-void ProgramPacing::OnFrameShown(const uint8_t* picture, WindowWake& wake) {
+// frame (six in a long wait) after the previous one (one sleep, not two: the 2 ms lie within
+// it). A new picture wakes the window thread before the pause, so that nothing but the clock
+// reading follows the time the next frame is paced from.
+void ProgramPacing::OnFrameShown(const uint8_t* picture, const PageRows* rows, WindowWake& wake) {
   bool same = false;
   if (picture != nullptr) {
-    same = lastPictureValid_ && std::memcmp(lastPicture_.data(), picture, lastPicture_.size()) == 0;
-    if (!same) std::memcpy(lastPicture_.data(), picture, lastPicture_.size());
-    lastPictureValid_ = true;
+    same = lastPicture_.SameAndTake(picture, *rows);
   } else {
-    lastPictureValid_ = false;
+    lastPicture_.Forget();
   }
   if (!same && picture != nullptr) wake.Wake();
   const uint64_t count = input_.Count();
   if (!same || count != frameInput_) {
     idleFrames_ = 0;
+    waiting_ = false;
   } else if (++idleFrames_ > kFrameBurst) {
-    input_.WaitPast(count, lastFrame_ + displayFrame_);
+    input_.WaitPast(count, lastFrame_ + WaitLength(PacingClock::now()));
   }
   const PacingClock::time_point due = lastFrame_ + kFrameInterval;
   if (PacingClock::now() < due) std::this_thread::sleep_until(due);

@@ -2,7 +2,6 @@
 // nothing happens, and how the window thread, which otherwise sleeps in SDL until an event comes,
 // is woken when the picture changes. Neither side wakes on a timer while all is quiet.
 #pragma once
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -54,7 +53,12 @@ class WindowWake {
 // The program thread's pacing. A shown frame returns no sooner than kFrameInterval after the
 // previous one. Readings that follow one another closely with no input arriving, and frames
 // that show the same picture again with no input arriving, are a wait: after a short burst,
-// each of them sleeps until input arrives or one display frame passes.
+// each of them sleeps until input arrives or one display frame passes. Once such a wait has
+// gone on for kLongWaitAfter with nothing at all changing (no input, no new picture, nothing
+// drawn on the shown page, no clock read), each sleep lasts up to kLongWaitFrames display
+// frames instead (about 100 ms): input still ends it at once, and a program that changes
+// nothing wakes some ten times a second. On a busy machine each wake-up of a sleeping thread
+// costs some 100-200 us of CPU, so their number is what a wait costs.
 class ProgramPacing {
  public:
   // Shortest time between the returns of two shown frames: at most 500 frames a second.
@@ -67,6 +71,9 @@ class ProgramPacing {
   // Frames in a row that show the same picture, with no input between them, before they start
   // to sleep.
   static constexpr int kFrameBurst = 8;
+  // How long a wait lasts before its sleeps grow, and to how many display frames.
+  static constexpr PacingClock::duration kLongWaitAfter = std::chrono::seconds(1);
+  static constexpr int kLongWaitFrames = 6;
 
   explicit ProgramPacing(InputSignal& input) : input_(input) {}
   // A new window; `displayFrame` is the time of one display refresh.
@@ -75,13 +82,23 @@ class ProgramPacing {
   void OnReading(Reading reading);
   // Between two polls of WaitKey: sleeps until input arrives after the last WaitKey poll.
   void PauseForKey();
-  // After a shown frame. `picture` is the page now shown, or null for an OpenGL swap (always
-  // counted as new); a page that may differ from the one shown before wakes the window thread.
-  void OnFrameShown(const uint8_t* picture, WindowWake& wake);
+  // After a shown frame. `picture` is the page now shown with its rows, or null for an OpenGL
+  // swap (always counted as new); a page that may differ from the one shown before wakes the
+  // window thread.
+  void OnFrameShown(const uint8_t* picture, const PageRows* rows, WindowWake& wake);
   // The shown picture changed other than by a frame (drawing on the shown page).
-  void PictureChanged() { lastPictureValid_ = false; }
+  void PictureChanged() {
+    lastPicture_.Forget();
+    waiting_ = false;
+  }
+  // The program read the clock: it may be waiting for a time, so its sleeps stay short.
+  void ClockRead() { waiting_ = false; }
 
  private:
+  // How long the next sleep of a wait may last: one display frame, or kLongWaitFrames of them
+  // once the wait has lasted kLongWaitAfter.
+  PacingClock::duration WaitLength(PacingClock::time_point now);
+
   InputSignal& input_;
   PacingClock::duration displayFrame_ = std::chrono::milliseconds(16);
   PacingClock::time_point lastFrame_{};    // when the previous shown frame returned
@@ -91,8 +108,9 @@ class ProgramPacing {
   uint64_t keyWaitInput_ = 0;              // input count at the last WaitKey poll
   int idleReadings_ = 0;                   // readings in a row with nothing new and no frame between
   int idleFrames_ = 0;                     // frames in a row with the same picture and no input
-  bool lastPictureValid_ = false;          // lastPicture_ holds what the previous frame showed
-  std::array<uint8_t, kPageWidth * kPageHeight> lastPicture_{};
+  bool waiting_ = false;                   // a wait with nothing changing is going on
+  PacingClock::time_point waitStart_{};    // when its first sleep began
+  PictureCopy lastPicture_;                // what the previous frame showed, if it is known
   uint64_t* frameCounter_ = nullptr;       // see FrameCounter
 };
 

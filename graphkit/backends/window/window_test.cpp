@@ -376,9 +376,9 @@ TEST_F(WindowTest, ShownFramesReturnNoSoonerThanTwoMillisecondsApart) {
 }
 
 TEST_F(WindowTest, AClickReachesAProgramThatPollsTheMouseWithoutPause) {
-  // The probe reads the mouse in a loop without pause, long enough for its readings to sleep,
-  // with and without drawing the same line on every pass; a move and then a click must still
-  // reach it, the click ending the loop where it happened.
+  // The probe reads the mouse in a loop without pause, long enough for its readings to sleep
+  // their longer sleeps, with and without drawing the same line on every pass; a move and then a
+  // click must still reach it, the click ending the loop where it happened.
   StartProbe();
   int n = 0;
   for (const std::string option : {"", "line"}) {
@@ -388,7 +388,7 @@ TEST_F(WindowTest, AClickReachesAProgramThatPollsTheMouseWithoutPause) {
     Xdotool({"mousemove", "--window", window_, "20", "20"});
     ASSERT_EQ(AskUntil("mouse", "20 20 0"), "20 20 0");
     probe_->Send("poll-mouse " + option);
-    wt::Sleep(1.0);
+    wt::Sleep(1.5);  // past the second after which a wait's sleeps grow
     Xdotool({"mousemove", "--window", window_, x, y});
     wt::Sleep(0.3);  // the move reaches the loop first, and its readings go back to sleep
     Xdotool({"mousedown", "1"});
@@ -404,16 +404,16 @@ TEST_F(WindowTest, AClickReachesAProgramThatPollsTheMouseWithoutPause) {
 }
 
 TEST_F(WindowTest, AProgramShowingTheSamePictureOverAndOverShowsItAndSeesAClick) {
-  // Frames that show the same picture again, with no input, sleep inside the kit; the window
-  // still shows the picture, and a move and a click wake the loop, the click ending it where it
-  // happened.
+  // Frames that show the same picture again, with no input, sleep inside the kit, longer once
+  // that has gone on for a second; the window still shows the picture, and a move and a click
+  // wake the loop, the click ending it where it happened.
   StartProbe();
   Xdotool({"mousemove", "--window", window_, "20", "20"});
   ASSERT_EQ(AskUntil("mouse", "20 20 0"), "20 20 0");
   probe_->Send("still");
   ASSERT_EQ(probe_->ReadLine(kLost), "showing") << probe_->Errors();
   EXPECT_EQ(ShowsWithin(HeadlessPicture()), "");
-  wt::Sleep(0.5);
+  wt::Sleep(1.5);  // past the second after which a wait's sleeps grow
   Xdotool({"mousemove", "--window", window_, "300", "200"});
   wt::Sleep(0.3);
   Xdotool({"mousedown", "1"});

@@ -43,9 +43,13 @@ uint64_t ScreenVersion() { return Kit().screenVersion.load(std::memory_order_acq
 void LockPages() { Kit().pageMutex.lock(); }
 void UnlockPages() { Kit().pageMutex.unlock(); }
 
-PageWrite::PageWrite() {
+PageWrite::PageWrite() : PageWrite(0, 0, kPageWidth - 1, kPageHeight - 1) {}
+
+PageWrite::PageWrite(int x0, int y0, int x1, int y1) {
   KitState& k = Kit();
   page_ = k.pages[k.drawPage];
+  rows_ = &k.rows[k.drawPage];
+  rows_->Mark(x0, y0, x1, y1);
   shown_ = k.drawPage == k.shownPage.load(std::memory_order_relaxed);
   if (shown_) k.pageMutex.lock();
 }
@@ -80,6 +84,7 @@ void ApplyDrawingDefaults() {
     std::lock_guard<std::mutex> lock(k.pageMutex);
     k.shownPage.store(0, std::memory_order_release);
     std::memset(k.pages, kBlack, sizeof(KitPage) * kPageCount);
+    for (PageRows& rows : k.rows) rows.Reset(kBlack);
   }
   ScreenChanged(k);
 }
@@ -124,8 +129,8 @@ void ClearScreen() {
   trace::Call("ClearScreen", {});
   KitState& k = Kit();
   {
-    PageWrite w;
-    std::memset(w.Page(), k.backColor, kPageWidth * kPageHeight);
+    PageWrite w(0, 0, -1, -1);  // ClearPage keeps the rows itself
+    ClearPage(w.Page(), w.Rows(), uint8_t(k.backColor));
   }
   k.curX = 0;
   k.curY = 0;

@@ -86,7 +86,7 @@ void DrawCircle(int16_t cx, int16_t cy, int16_t r) {
   TraceOutline(ro, outerRows);
   if (ri >= 0) TraceOutline(ri, innerRows);
   const uint8_t colour = uint8_t(k.drawColor);
-  PageWrite w;
+  PageWrite w(cx - ro, ylo, cx + ro, yhi);
   for (int y = ylo; y <= yhi; ++y) {
     const int a = std::abs(y - cy) - first;
     const int outer = outerRows.hi[a];

@@ -42,7 +42,7 @@ void FillBar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   const int ylo = std::max<int>(std::min(y1, y2), 0), yhi = std::min<int>(std::max(y1, y2), kPageHeight - 1);
   if (xlo > xhi || ylo > yhi) return;
   const int width = xhi - xlo + 1;
-  PageWrite w;
+  PageWrite w(xlo, ylo, xhi, yhi);
   uint8_t* page = w.Page();
   if (k.fillPattern <= 1) {
     const int colour = k.fillPattern == 0 ? k.backColor : k.fillColor;

@@ -21,12 +21,38 @@ void DrawStraight(uint8_t* page, GlyphSet& glyphs, std::string_view text, int pe
     const int row0 = std::max(0, -top), row1 = std::min(g.rows, kPageHeight - top);
     const int col0 = std::max(0, -left), col1 = std::min(g.width, kPageWidth - left);
     for (int row = row0; row < row1; ++row) {
-      uint8_t* line = page + (top + row) * kPageWidth;
-      for (int col = col0; col < col1; ++col)
-        if (g.Ink(col, row)) line[left + col] = colour;
+      uint8_t* line = page + (top + row) * kPageWidth + left;
+      const uint8_t* bits = g.bits.data() + std::size_t(row) * std::size_t(g.pitch);
+      // Eight columns a byte; a byte without ink is passed over whole.
+      for (int col = col0; col < col1;) {
+        const unsigned byte = bits[col >> 3];
+        if (byte == 0) {
+          col = (col | 7) + 1;
+          continue;
+        }
+        const int end = std::min(col1, (col | 7) + 1);
+        for (; col < end; ++col)
+          if (byte & (0x80u >> (col & 7))) line[col] = colour;
+      }
     }
     penX += g.advance;
   }
+}
+
+// The box DrawStraight may write: the union of the glyphs' bitmaps.
+PageWrite StraightWrite(GlyphSet& glyphs, std::string_view text, int penX, int baseline) {
+  int x0 = kPageWidth, y0 = kPageHeight, x1 = -1, y1 = -1;
+  for (const char c : text) {
+    const Glyph& g = GlyphOf(glyphs, uint8_t(c));
+    if (g.rows > 0 && g.width > 0) {
+      x0 = std::min(x0, penX + g.left);
+      x1 = std::max(x1, penX + g.left + g.width - 1);
+      y0 = std::min(y0, baseline - g.top);
+      y1 = std::max(y1, baseline - g.top + g.rows - 1);
+    }
+    penX += g.advance;
+  }
+  return PageWrite(x0, y0, x1, y1);
 }
 
 // Draws the glyphs turned by the angle whose cosine and sine are given, counter-clockwise on the
@@ -84,8 +110,8 @@ void DrawTextAt(int16_t x, int16_t y, std::string_view text) {
   const uint8_t colour = uint8_t(k.drawColor);
   int turn = k.fontDirection % 360;
   if (turn < 0) turn += 360;
-  PageWrite w;
   if (turn == 0) {
+    PageWrite w = StraightWrite(*glyphs, text, x + pen.x, y + pen.baseline);
     DrawStraight(w.Page(), *glyphs, text, x + pen.x, y + pen.baseline, colour);
     return;
   }
@@ -100,6 +126,7 @@ void DrawTextAt(int16_t x, int16_t y, std::string_view text) {
       sinA = std::sin(radians);
     }
   }
+  PageWrite w;
   DrawTurned(w.Page(), *glyphs, text, x, y, pen.x, pen.baseline, cosA, sinA, colour);
 }
 
