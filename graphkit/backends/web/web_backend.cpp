@@ -35,7 +35,8 @@ EM_JS(void, gk_page_counts, (double frames, double readings), {
 });
 EM_JS(double, gk_page_now, (), { return performance.now(); });
 // Gives the thread back to the page until an input event (or the console's answer) arrives, or
-// ms pass, whichever comes first.
+// ms pass, whichever comes first; with ms below 0, until an event arrives, however long (no
+// timer runs meanwhile).
 EM_ASYNC_JS(void, gk_page_wait, (double ms), { await Module.gkPage.wait(ms); });
 // Gives the thread back to the page until the browser has painted its next frame (or 100 ms
 // pass, as in a hidden tab, which paints none).
@@ -186,9 +187,9 @@ void WebBackend::Yield(double ms) {
   lastYield_ = gk_page_now();
 }
 
-void WebBackend::WaitForInput() {
+void WebBackend::WaitForInput(double ms) {
   Publish();
-  gk_page_wait(kWaitMs);
+  gk_page_wait(ms);
   lastYield_ = gk_page_now();
 }
 
@@ -236,7 +237,9 @@ bool WebBackend::TakeEvents() {
 
 // A reading takes the input that arrived. Readings that find nothing new, with no frame of a
 // new picture between them, are a wait: after kPollBurst of them in a row each one sleeps until
-// input arrives or a display frame passes. WaitKey pauses between its polls on its own.
+// input arrives; while changes that arrived earlier still wait for the readings that take them,
+// at most a display frame, since the program may find them without new input. WaitKey pauses
+// between its polls on its own.
 void WebBackend::OnReading(Reading reading, bool queueEmpty) {
   ++gReadings;
   gRecord.AtReading();
@@ -252,7 +255,7 @@ void WebBackend::OnReading(Reading reading, bool queueEmpty) {
   if (arrived) {
     idleReadings_ = 0;
   } else if (++idleReadings_ > kPollBurst) {
-    WaitForInput();
+    WaitForInput(InputPending() ? kWaitMs : kUntilInput);
     if (TakeEvents()) idleReadings_ = 0;
   }
   if (gk_page_now() - lastYield_ >= kYieldMs) {
@@ -291,7 +294,7 @@ void WebBackend::OnFrameShown() {
   if (!glCurrent_) Publish();
 }
 
-void WebBackend::PausePoll() { WaitForInput(); }
+void WebBackend::PausePoll() { WaitForInput(kUntilInput); }
 
 bool WebBackend::MakeWindowGLCurrent() {
   glCurrent_ = WebGLMakeCurrent();
@@ -314,7 +317,7 @@ bool WebBackend::ConsoleReadLine(std::string& line) {
   gk_page_console_ask();
   char buffer[256];
   int length = -1;
-  while ((length = gk_page_console_take(buffer, sizeof buffer)) < 0) WaitForInput();
+  while ((length = gk_page_console_take(buffer, sizeof buffer)) < 0) WaitForInput(kUntilInput);
   line.assign(buffer, std::size_t(length) < sizeof buffer ? std::size_t(length) : sizeof buffer - 1);
   gRecord.Console(line);
   return true;

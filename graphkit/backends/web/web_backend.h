@@ -9,7 +9,9 @@
 // one on average (a run of frames may go up to kFrameLead ahead before it sleeps, since the
 // browser's timers are coarser than a frame). WaitKey, the console, and a program that keeps
 // reading input while nothing new arrives and no new picture is shown, sleep until an event
-// arrives or a display frame passes. However busy the program, it yields at least every kYieldMs
+// arrives, with no timer running meanwhile (a program that waits costs the page nothing); only
+// while input that arrived before still waits for the readings that take it does a sleep end
+// after a display frame at the latest. However busy the program, it yields at least every kYieldMs
 // in its readings and frames, so the page paints and takes input.
 #pragma once
 #include <cstdint>
@@ -25,7 +27,8 @@ class WebBackend final : public Backend {
   static constexpr double kFrameMs = 2.0;
   static constexpr double kFrameLead = 4.0;
   static constexpr int kPollBurst = 32;
-  static constexpr double kWaitMs = 17.0;  // a display frame: the longest a wait sleeps at once
+  static constexpr double kWaitMs = 17.0;  // a display frame: the longest a timed wait sleeps
+  static constexpr double kUntilInput = -1;  // a wait that only input (or the console's answer) ends
   static constexpr double kYieldMs = 16.0;
 
   bool Open(std::string_view title, std::string& error) override;
@@ -45,7 +48,7 @@ class WebBackend final : public Backend {
 
  private:
   void Yield(double ms);
-  void WaitForInput();  // until input arrives or kWaitMs pass
+  void WaitForInput(double ms);  // until input arrives or ms pass (kUntilInput: until input)
   bool TakeEvents();  // true when any input arrived
   void PlayReading();  // a recorded run's actions due at this reading, when the page plays one
 

@@ -83,7 +83,8 @@ GK.screen = (function () {
         if (hadFocus) (gl ? glScreen : screen).focus({ preventScroll: true });
         fit();  // Emscripten sizes the OpenGL canvas anew when it makes its context
       }
-      if (!gl && version !== painted && !paintRequested) {
+      // Nothing is painted before the window opens (nor a frame asked for it meanwhile).
+      if (heap !== null && !gl && version !== painted && !paintRequested) {
         paintRequested = true;
         requestAnimationFrame(paint);
       }
