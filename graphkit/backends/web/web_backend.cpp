@@ -38,14 +38,15 @@ EM_JS(double, gk_page_now, (), { return performance.now(); });
 // ms pass, whichever comes first; with ms below 0, until an event arrives, however long (no
 // timer runs meanwhile).
 EM_ASYNC_JS(void, gk_page_wait, (double ms), { await Module.gkPage.wait(ms); });
+// OpenGL frames are drawn only when the browser will show them (page/gl_batch.js): the others
+// run every OpenGL call that sets state but none that draws. on: the frames from now are drawn.
+EM_JS(void, gk_page_gl_draw, (int on), { Module.gkPage.glDraw(on !== 0); });
 // Gives the thread back to the page until the browser has painted its next frame (or 100 ms
 // pass, as in a hidden tab, which paints none).
-EM_ASYNC_JS(void, gk_page_wait_paint, (), {
-  await new Promise((resolve) => {
-    const timer = setTimeout(resolve, 100);
-    requestAnimationFrame(() => setTimeout(() => { clearTimeout(timer); resolve(); }, 0));
-  });
-});
+EM_ASYNC_JS(void, gk_page_wait_paint, (), { await Module.gkPage.waitPaint(); });
+// When a frame drawn from now on, lead ms before the browser's next paint, would still be
+// ready for that paint.
+EM_JS(double, gk_page_paint_due, (double lead), { return Module.gkPage.paintDue(lead); });
 // Drops every input event waiting in the page.
 EM_JS(void, gk_page_drop_events, (), { Module.gkPage.dropEvents(); });
 // The clock SeedRandomFromClock reads: the page's fixed clock when a test set one, else the
@@ -157,6 +158,7 @@ bool WebBackend::Open(std::string_view title, std::string& /*error*/) {
 void WebBackend::Close() {
   WebGLRelease();
   glCurrent_ = false;
+  SetGLDrawing(true);
   Publish();
   gk_page_close();
 }
@@ -280,30 +282,46 @@ void WebBackend::OnFrameShown() {
   } else if (due - now >= kFrameLead) {
     Yield(due - now);
   }
-  if (gk_page_now() - lastYield_ >= kYieldMs) {
-    if (glCurrent_) {
-      // An OpenGL frame shows only when the browser paints, which a yield of no time does not
-      // leave it room for while the program keeps drawing: wait for the paint.
-      Publish();
-      gk_page_wait_paint();
-      lastYield_ = gk_page_now();
-    } else {
-      Yield(0);
-    }
+  if (glCurrent_) {
+    PaceGLFrames();
+    return;
   }
-  if (!glCurrent_) Publish();
+  if (gk_page_now() - lastYield_ >= kYieldMs) Yield(0);
+  Publish();
+}
+
+// The browser shows an OpenGL frame at its next paint after the program yields, which a yield
+// of no time does not leave it room for while the program keeps drawing; and the frames drawn
+// in between would never be seen, yet each costs the browser's GPU process a whole drawing. So
+// the frames run undrawn until one started now would be the last before the browser's next
+// paint; that one is drawn, and the program waits for the paint.
+void WebBackend::PaceGLFrames() {
+  if (glDrawing_) {
+    Publish();
+    gk_page_wait_paint();
+    lastYield_ = gk_page_now();
+    SetGLDrawing(false);
+  }
+  if (gk_page_now() >= gk_page_paint_due(kDrawLeadMs)) SetGLDrawing(true);
+}
+
+void WebBackend::SetGLDrawing(bool on) {
+  glDrawing_ = on;
+  gk_page_gl_draw(on ? 1 : 0);
 }
 
 void WebBackend::PausePoll() { WaitForInput(kUntilInput); }
 
 bool WebBackend::MakeWindowGLCurrent() {
   glCurrent_ = WebGLMakeCurrent();
+  SetGLDrawing(true);
   return glCurrent_;
 }
 
 void WebBackend::ReleaseWindowGL() {
   WebGLRelease();
   glCurrent_ = false;
+  SetGLDrawing(true);
 }
 
 void WebBackend::SwapWindowGL() { WebGLSwap(); }

@@ -12,7 +12,9 @@
 // arrives, with no timer running meanwhile (a program that waits costs the page nothing); only
 // while input that arrived before still waits for the readings that take it does a sleep end
 // after a display frame at the latest. However busy the program, it yields at least every kYieldMs
-// in its readings and frames, so the page paints and takes input.
+// in its readings and frames, so the page paints and takes input. An OpenGL program's frames all
+// run, but only the last before each of the browser's paints is drawn, and the program waits for
+// that paint after it: the canvas shows a new frame at every paint of the display.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -30,6 +32,8 @@ class WebBackend final : public Backend {
   static constexpr double kWaitMs = 17.0;  // a display frame: the longest a timed wait sleeps
   static constexpr double kUntilInput = -1;  // a wait that only input (or the console's answer) ends
   static constexpr double kYieldMs = 16.0;
+  // OpenGL frames: the one drawn for the browser's next paint starts this long before it.
+  static constexpr double kDrawLeadMs = 4.0;
 
   bool Open(std::string_view title, std::string& error) override;
   void Close() override;
@@ -51,9 +55,12 @@ class WebBackend final : public Backend {
   void WaitForInput(double ms);  // until input arrives or ms pass (kUntilInput: until input)
   bool TakeEvents();  // true when any input arrived
   void PlayReading();  // a recorded run's actions due at this reading, when the page plays one
+  void PaceGLFrames();  // after an OpenGL frame: waits for the paint after a drawn one
+  void SetGLDrawing(bool on);
 
   WebInput input_;
   bool glCurrent_ = false;
+  bool glDrawing_ = true;  // the OpenGL frame in progress is drawn (the others only set state)
   double lastYield_ = 0;
   int idleReadings_ = 0;
   double frameStart_ = 0;  // when the current run of paced frames started

@@ -142,6 +142,9 @@
         await GK.events.wait(-1);
         state.waiting = false;
       },
+      glDraw: (on) => GK.glBatch.setDrawing(on),
+      waitPaint: () => GK.screen.waitPaint(),
+      paintDue: (lead) => GK.screen.paintDue(lead),
       consoleWrite: (text) => GK.console.write(text),
       consoleAsk() {
         GK.console.ask();

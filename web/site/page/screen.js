@@ -60,8 +60,42 @@ GK.screen = (function () {
   }
   window.addEventListener("resize", fit);
 
+  // The browser's paints, for an OpenGL program's frames: when the page last got to paint (its
+  // animation frame's callback ran, which may be well after the frame's own time when the
+  // browser is busy), and the time between two frames, the shortest of the last ones seen (a
+  // wait that misses a paint sees two), starting from 60 a second.
+  let lastPaint = null, lastFrameTime = null;
+  const paintGaps = [1000 / 60];
+  function waitPaint() {
+    return new Promise((resolve) => {
+      const timer = setTimeout(() => {  // no paint comes (a hidden tab)
+        lastPaint = lastFrameTime = null;
+        resolve();
+      }, 100);
+      requestAnimationFrame((time) => {
+        if (lastFrameTime !== null && time > lastFrameTime) {
+          paintGaps.push(time - lastFrameTime);
+          if (paintGaps.length > 60) paintGaps.shift();
+        }
+        lastFrameTime = time;
+        lastPaint = performance.now();
+        // Resumed after the paint: a timeout set in an animation frame runs after its rendering.
+        setTimeout(() => {
+          clearTimeout(timer);
+          resolve();
+        }, 0);
+      });
+    });
+  }
+  // The time from which a frame begun lead ms before the next paint would miss it (0: no paint
+  // known, draw now).
+  function paintDue(lead) {
+    if (lastPaint === null) return 0;
+    return lastPaint + Math.max(Math.min(...paintGaps), 4) - lead;
+  }
+
   return {
-    screen, glScreen, stats, fit,
+    screen, glScreen, stats, fit, waitPaint, paintDue,
     canvas: () => (shown.gl ? glScreen : screen),
     open(rgb, heapView) {
       for (let i = 0; i < 256; ++i)
