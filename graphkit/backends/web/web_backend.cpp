@@ -41,12 +41,15 @@ EM_ASYNC_JS(void, gk_page_wait, (double ms), { await Module.gkPage.wait(ms); });
 // OpenGL frames are drawn only when the browser will show them (page/gl_batch.js): the others
 // run every OpenGL call that sets state but none that draws. on: the frames from now are drawn.
 EM_JS(void, gk_page_gl_draw, (int on), { Module.gkPage.glDraw(on !== 0); });
-// Gives the thread back to the page until the browser has painted its next frame (or 100 ms
-// pass, as in a hidden tab, which paints none).
-EM_ASYNC_JS(void, gk_page_wait_paint, (), { await Module.gkPage.waitPaint(); });
-// When a frame drawn from now on, lead ms before the browser's next paint, would still be
-// ready for that paint.
+// The OpenGL frame just drawn is the one for the browser's next paint: the page notes when that
+// paint comes.
+EM_JS(void, gk_page_expect_paint, (), { Module.gkPage.expectPaint(); });
+// When a frame begun from now on, lead ms before the browser's next paint, would still be ready
+// for it; never while the browser has not yet painted the frame drawn last.
 EM_JS(double, gk_page_paint_due, (double lead), { return Module.gkPage.paintDue(lead); });
+// Gives the thread back to the page for no longer than it takes the browser to run what waits
+// (a paint when one is due), without a timer's delay.
+EM_ASYNC_JS(void, gk_page_yield, (), { await Module.gkPage.yieldNow(); });
 // Drops every input event waiting in the page.
 EM_JS(void, gk_page_drop_events, (), { Module.gkPage.dropEvents(); });
 // The clock SeedRandomFromClock reads: the page's fixed clock when a test set one, else the
@@ -290,17 +293,22 @@ void WebBackend::OnFrameShown() {
   Publish();
 }
 
-// The browser shows an OpenGL frame at its next paint after the program yields, which a yield
-// of no time does not leave it room for while the program keeps drawing; and the frames drawn
-// in between would never be seen, yet each costs the browser's GPU process a whole drawing. So
-// the frames run undrawn until one started now would be the last before the browser's next
-// paint; that one is drawn, and the program waits for the paint.
+// The browser shows an OpenGL frame at its next paint after the program yields; the frames
+// drawn between two paints would never be seen, yet each costs the browser's GPU process a whole
+// drawing. So the frames run undrawn, yielding every kGLYieldMs for the browser to paint when it
+// is due, until the browser has painted the last frame drawn and a frame begun now would be the
+// last before its next paint; that one is drawn, and the program yields at once after it.
 void WebBackend::PaceGLFrames() {
   if (glDrawing_) {
     Publish();
-    gk_page_wait_paint();
-    lastYield_ = gk_page_now();
+    gk_page_expect_paint();
     SetGLDrawing(false);
+    gk_page_yield();
+    lastYield_ = gk_page_now();
+  } else if (gk_page_now() - lastYield_ >= kGLYieldMs) {
+    Publish();
+    gk_page_yield();
+    lastYield_ = gk_page_now();
   }
   if (gk_page_now() >= gk_page_paint_due(kDrawLeadMs)) SetGLDrawing(true);
 }

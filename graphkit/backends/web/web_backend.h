@@ -13,8 +13,8 @@
 // while input that arrived before still waits for the readings that take it does a sleep end
 // after a display frame at the latest. However busy the program, it yields at least every kYieldMs
 // in its readings and frames, so the page paints and takes input. An OpenGL program's frames all
-// run, but only the last before each of the browser's paints is drawn, and the program waits for
-// that paint after it: the canvas shows a new frame at every paint of the display.
+// run, but only the last before each of the browser's paints is drawn, and the program yields
+// often in between: the canvas shows a new frame at every paint of the display.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -34,6 +34,7 @@ class WebBackend final : public Backend {
   static constexpr double kYieldMs = 16.0;
   // OpenGL frames: the one drawn for the browser's next paint starts this long before it.
   static constexpr double kDrawLeadMs = 4.0;
+  static constexpr double kGLYieldMs = 3.0;  // the longest OpenGL frames run without a yield
 
   bool Open(std::string_view title, std::string& error) override;
   void Close() override;
@@ -55,7 +56,7 @@ class WebBackend final : public Backend {
   void WaitForInput(double ms);  // until input arrives or ms pass (kUntilInput: until input)
   bool TakeEvents();  // true when any input arrived
   void PlayReading();  // a recorded run's actions due at this reading, when the page plays one
-  void PaceGLFrames();  // after an OpenGL frame: waits for the paint after a drawn one
+  void PaceGLFrames();  // after an OpenGL frame: whether the next is drawn, and yields
   void SetGLDrawing(bool on);
 
   WebInput input_;

@@ -143,7 +143,8 @@
         state.waiting = false;
       },
       glDraw: (on) => GK.glBatch.setDrawing(on),
-      waitPaint: () => GK.screen.waitPaint(),
+      expectPaint: () => GK.screen.expectPaint(),
+      yieldNow: () => GK.screen.yieldNow(),
       paintDue: (lead) => GK.screen.paintDue(lead),
       consoleWrite: (text) => GK.console.write(text),
       consoleAsk() {

@@ -60,42 +60,49 @@ GK.screen = (function () {
   }
   window.addEventListener("resize", fit);
 
-  // The browser's paints, for an OpenGL program's frames: when the page last got to paint (its
-  // animation frame's callback ran, which may be well after the frame's own time when the
-  // browser is busy), and the time between two frames, the shortest of the last ones seen (a
-  // wait that misses a paint sees two), starting from 60 a second.
-  let lastPaint = null, lastFrameTime = null;
+  // The browser's paints, for an OpenGL program's frames: whether the browser has painted since
+  // the last frame drawn, when the page last got to paint (its animation frame's callback ran,
+  // which may be well after the frame's own time when the browser is busy), and the time between
+  // two frames, the shortest of the last ones seen (starting from 60 a second).
+  let glPainted = true, lastPaint = null, lastFrameTime = null;
   const paintGaps = [1000 / 60];
-  function waitPaint() {
-    return new Promise((resolve) => {
-      const timer = setTimeout(() => {  // no paint comes (a hidden tab)
-        lastPaint = lastFrameTime = null;
-        resolve();
-      }, 100);
-      requestAnimationFrame((time) => {
-        if (lastFrameTime !== null && time > lastFrameTime) {
-          paintGaps.push(time - lastFrameTime);
-          if (paintGaps.length > 60) paintGaps.shift();
-        }
-        lastFrameTime = time;
-        lastPaint = performance.now();
-        // Resumed after the paint: a timeout set in an animation frame runs after its rendering.
-        setTimeout(() => {
-          clearTimeout(timer);
-          resolve();
-        }, 0);
-      });
+  function expectPaint() {
+    glPainted = false;
+    requestAnimationFrame((time) => {
+      if (lastFrameTime !== null && time > lastFrameTime) {
+        paintGaps.push(time - lastFrameTime);
+        if (paintGaps.length > 60) paintGaps.shift();
+      }
+      lastFrameTime = time;
+      lastPaint = performance.now();
+      glPainted = true;
     });
   }
-  // The time from which a frame begun lead ms before the next paint would miss it (0: no paint
-  // known, draw now).
+  // The time from which a frame begun lead ms before the next paint would miss it: never while
+  // the last frame drawn waits for its paint, now when no paint is known yet.
   function paintDue(lead) {
+    if (!glPainted) return Infinity;
     if (lastPaint === null) return 0;
     return lastPaint + Math.max(Math.min(...paintGaps), 4) - lead;
   }
+  // A yield to the browser of no set length: a message to the page itself, which the browser
+  // takes after what waits (timers would add their own delays to a program that yields often).
+  const channel = new MessageChannel();
+  let resumeProgram = null;
+  channel.port1.onmessage = () => {
+    const resume = resumeProgram;
+    resumeProgram = null;
+    resume();
+  };
+  function yieldNow() {
+    return new Promise((resolve) => {
+      resumeProgram = resolve;
+      channel.port2.postMessage(0);
+    });
+  }
 
   return {
-    screen, glScreen, stats, fit, waitPaint, paintDue,
+    screen, glScreen, stats, fit, expectPaint, paintDue, yieldNow,
     canvas: () => (shown.gl ? glScreen : screen),
     open(rgb, heapView) {
       for (let i = 0; i < 256; ++i)
