@@ -44,7 +44,7 @@ async function measure(session, c) {
   if (c.program) {
     await page.goto(`${session.base}${c.program}.html?clock=1`);
     await page.waitForFunction(() => window.Module && (Module.gkPage.state.idle || Module.gkPage.state.asking ||
-                                                       Module.gkPage.state.waiting));
+                                                       Module.gkPage.state.waiting || Module.gkPage.state.frames > 10));
     if (c.answer !== undefined) {
       await page.fill("#console-line", c.answer);
       await page.press("#console-line", "Enter");

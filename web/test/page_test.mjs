@@ -10,10 +10,9 @@
 //   quiet     no page logs anything while it loads and runs, also from a server that sends the
 //             .wasm as application/octet-stream, and each .wasm is fetched once
 //   file      opened from file://, a page says how to serve the site instead of loading forever
-//   rest      a program that waits (free_rect for a key, ladder_box polling its untouched form,
-//             surface_split asking on its console line and then waiting for a vertex) makes no
-//             input reading, sets no timer and asks for no animation frame while nothing
-//             happens, and input wakes it
+//   rest      a program that waits (free_rect for a key, surface_split asking on its console
+//             line and then polling the mouse for a vertex) makes no input reading, sets no
+//             timer and asks for no animation frame while nothing happens, and input wakes it
 import { pathToFileURL } from "node:url";
 import { resolve } from "node:path";
 import { parseArgs } from "node:util";
@@ -201,7 +200,7 @@ async function rest() {
     await page.waitForFunction((n) => Module.gkPage.state.readings > n, after[0]);
   }
   try {
-    for (const program of ["free_rect", "ladder_box", "surface_split"]) {
+    for (const program of ["free_rect", "surface_split"]) {
       const context = await session.browser.newContext({ viewport: { width: 1280, height: 1000 } });
       const page = await context.newPage();
       await page.addInitScript(countTimers);
@@ -216,11 +215,6 @@ async function rest() {
         await atRest(page, "surface_split waiting for a vertex", async () => {
           const b = await box();
           await page.mouse.move(b.x + 300, b.y + 300);
-        });
-      } else if (program === "ladder_box") {
-        await atRest(page, program, async () => {
-          const b = await box();
-          await page.mouse.move(b.x + 400, b.y + 500);
         });
       } else {
         await atRest(page, program, () => page.keyboard.press("x"));

@@ -198,9 +198,11 @@ void WebBackend::WaitForInput(double ms) {
   lastYield_ = gk_page_now();
 }
 
-void WebBackend::PlayReading() {
+bool WebBackend::PlayReading() {
   int n[3];
+  bool any = false;
   for (int kind; (kind = gk_page_play_take(double(gReadings), n)) != 0;) {
+    any = true;
     switch (kind) {
       case 1:
         PushKey(uint8_t(n[0]));
@@ -219,6 +221,7 @@ void WebBackend::PlayReading() {
       default: break;
     }
   }
+  return any;
 }
 
 bool WebBackend::TakeEvents() {
@@ -242,25 +245,23 @@ bool WebBackend::TakeEvents() {
 
 // A reading takes the input that arrived. Readings that find nothing new, with no frame of a
 // new picture between them, are a wait: after kPollBurst of them in a row each one sleeps until
-// input arrives; while changes that arrived earlier still wait for the readings that take them,
-// at most a display frame, since the program may find them without new input. WaitKey pauses
-// between its polls on its own.
-void WebBackend::OnReading(Reading reading, bool queueEmpty) {
+// input arrives; at most a display frame while changes that arrived earlier still wait for the
+// readings that take them, or while the program shows frames (of the same picture) within
+// kPollBurst readings of each other, since then it may find something new or draw something
+// else without new input. WaitKey pauses between its polls on its own.
+void WebBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
   ++gReadings;
   gRecord.AtReading();
-  PlayReading();
-  const bool arrived = TakeEvents();
-  if (reading == Reading::WaitKeyPoll) {
-    if (queueEmpty && !arrived) {
-      Publish();
-      gk_page_idle();
-    }
-    return;
-  }
+  const bool played = PlayReading();
+  const bool arrived = TakeEvents() || played;
+  if (reading == Reading::WaitKeyPoll) return;  // PausePoll waits when the queue is empty
   if (arrived) {
     idleReadings_ = 0;
   } else if (++idleReadings_ > kPollBurst) {
-    WaitForInput(InputPending() ? kWaitMs : kUntilInput);
+    // A loop that shows frames may change what it draws later without input (its state moves
+    // on unseen, as a pipe that waits its turn to grow); so may a reading of earlier input.
+    const bool showingFrames = gReadings - readingAtFrame_ <= uint64_t(kPollBurst);
+    WaitForInput(InputPending() || showingFrames ? kWaitMs : kUntilInput);
     if (TakeEvents()) idleReadings_ = 0;
   }
   if (gk_page_now() - lastYield_ >= kYieldMs) {
@@ -271,6 +272,7 @@ void WebBackend::OnReading(Reading reading, bool queueEmpty) {
 
 void WebBackend::OnFrameShown() {
   ++gFrames;
+  readingAtFrame_ = gReadings;
   // A new picture ends a wait; the same picture again (a form redrawn unchanged) does not.
   if (glCurrent_ || gShown.Changed()) {
     idleReadings_ = 0;
@@ -318,7 +320,12 @@ void WebBackend::SetGLDrawing(bool on) {
   gk_page_gl_draw(on ? 1 : 0);
 }
 
-void WebBackend::PausePoll() { WaitForInput(kUntilInput); }
+// WaitKey found the queue empty.
+void WebBackend::PausePoll() {
+  Publish();
+  gk_page_idle();
+  WaitForInput(kUntilInput);
+}
 
 bool WebBackend::MakeWindowGLCurrent() {
   glCurrent_ = WebGLMakeCurrent();

@@ -10,8 +10,9 @@
 // browser's timers are coarser than a frame). WaitKey, the console, and a program that keeps
 // reading input while nothing new arrives and no new picture is shown, sleep until an event
 // arrives, with no timer running meanwhile (a program that waits costs the page nothing); only
-// while input that arrived before still waits for the readings that take it does a sleep end
-// after a display frame at the latest. However busy the program, it yields at least every kYieldMs
+// while input that arrived before still waits for the readings that take it, or while the
+// program keeps showing frames of the same picture, does a sleep end after a display frame at
+// the latest. However busy the program, it yields at least every kYieldMs
 // in its readings and frames, so the page paints and takes input. An OpenGL program's frames all
 // run, but only the last before each of the browser's paints is drawn, and the program yields
 // often in between: the canvas shows a new frame at every paint of the display.
@@ -55,7 +56,7 @@ class WebBackend final : public Backend {
   void Yield(double ms);
   void WaitForInput(double ms);  // until input arrives or ms pass (kUntilInput: until input)
   bool TakeEvents();  // true when any input arrived
-  void PlayReading();  // a recorded run's actions due at this reading, when the page plays one
+  bool PlayReading();  // a recorded run's actions due at this reading, when the page plays one (true: any)
   void PaceGLFrames();  // after an OpenGL frame: whether the next is drawn, and yields
   void SetGLDrawing(bool on);
 
@@ -64,6 +65,7 @@ class WebBackend final : public Backend {
   bool glDrawing_ = true;  // the OpenGL frame in progress is drawn (the others only set state)
   double lastYield_ = 0;
   int idleReadings_ = 0;
+  uint64_t readingAtFrame_ = 0;  // the readings made when the last frame was shown
   double frameStart_ = 0;  // when the current run of paced frames started
   int64_t frameCount_ = 0; // frames shown since then
 };
