@@ -1,8 +1,9 @@
 // node web/test/pipes_rate.mjs [SITE] [PROGRAM] [SECONDS] [QUERY]: a pipe program's page (pipes_gl by
 // default) left to grow for SECONDS (default 240): every 20 seconds the frames a second the
 // program shows, the animation frames a second the page gets (the rate at which the browser can
-// paint), and the CPU of the browser's processes (all, the renderers' and the GPU process's). QUERY adds page parameters (glbatch=0 for the
-// emulation's own immediate mode). Prints figures; asserts nothing.
+// paint), and the CPU of the browser's processes (all, the renderers' and the GPU process's).
+// QUERY adds page parameters (glbatch=0 for the emulation's own immediate mode). Prints figures;
+// asserts nothing.
 import { openBrowser } from "./browser.mjs";
 import { browserTicksByType } from "./cpu.mjs";
 
