@@ -10,6 +10,9 @@
 //   quiet     no page logs anything while it loads and runs, also from a server that sends the
 //             .wasm as application/octet-stream, and each .wasm is fetched once
 //   file      opened from file://, a page says how to serve the site instead of loading forever
+//   rest      a program that waits (free_rect for a key, surface_split asking on its console
+//             line and then polling the mouse for a vertex) makes no input reading, sets no
+//             timer and asks for no animation frame while nothing happens, and input wakes it
 import { pathToFileURL } from "node:url";
 import { resolve } from "node:path";
 import { parseArgs } from "node:util";
@@ -99,7 +102,7 @@ async function fit() {
           await page.waitForFunction(() => Module.gkPage.state.open);
         }
         await page.waitForFunction(() => Module.gkPage.state.frames > 0 || Module.gkPage.state.idle ||
-                                          Module.gkPage.state.readings > 50, null, { timeout: 120000 });
+                                          Module.gkPage.state.waiting, null, { timeout: 120000 });
         const canvas = await page.locator("canvas:visible").boundingBox();
         const where = `${program} at ${viewport.width} x ${viewport.height}`;
         const scale = canvas.width / 800;
@@ -141,7 +144,7 @@ async function quiet() {
           await page.press("#console-line", "Enter");
         }
         await page.waitForFunction(() => Module.gkPage.state.open && (Module.gkPage.state.idle || Module.gkPage.state.frames > 20 ||
-                                                                      Module.gkPage.state.readings > 200), null, { timeout: 120000 });
+                                                                      Module.gkPage.state.waiting), null, { timeout: 120000 });
         if (errors.length > 0) fail(`${program} from ${server} logged: ${errors.join(" | ")}`);
         if (fetched.get(`/${program}.wasm`) !== 1) fail(`${program}.wasm was fetched ${fetched.get(`/${program}.wasm`)} times`);
         await page.context().close();
@@ -168,7 +171,62 @@ async function file() {
   }
 }
 
-const checks = { keyboard, fit, quiet, file };
+// Counts the page's timers and animation-frame callbacks as they are asked for.
+function countTimers() {
+  window.gkTimers = 0;
+  for (const name of ["setTimeout", "setInterval", "requestAnimationFrame"]) {
+    const real = window[name];
+    window[name] = function (...a) {
+      window.gkTimers += 1;
+      return real.apply(this, a);
+    };
+  }
+}
+
+async function rest() {
+  const session = await openBrowser(values.site);
+  const activity = (page) => page.evaluate(() => [Module.gkPage.state.readings, window.gkTimers]);
+  // Once the program sleeps, a second of nothing happening changes nothing; then wake does wake it.
+  async function atRest(page, what, wake) {
+    await page.waitForFunction(() => Module.gkPage.state.waiting);
+    await page.waitForTimeout(200);
+    const before = await activity(page);
+    await page.waitForTimeout(1000);
+    const after = await activity(page);
+    if (after[0] !== before[0] || after[1] !== before[1])
+      fail(`${what}: at rest it made ${after[0] - before[0]} readings and set ${after[1] - before[1]} timers in a second`);
+    else ok(`${what}: no reading and no timer while it waits`);
+    await wake();
+    await page.waitForFunction((n) => Module.gkPage.state.readings > n, after[0]);
+  }
+  try {
+    for (const program of ["free_rect", "surface_split"]) {
+      const context = await session.browser.newContext({ viewport: { width: 1280, height: 1000 } });
+      const page = await context.newPage();
+      await page.addInitScript(countTimers);
+      await page.goto(`${session.base}${program}.html?clock=1`);
+      await page.waitForFunction(() => window.Module && (Module.gkPage.state.open || Module.gkPage.state.asking));
+      const box = async () => page.locator("#screen").boundingBox();
+      if (program === "surface_split") {
+        await atRest(page, "surface_split asking", async () => {
+          await page.fill("#console-line", "0");
+          await page.press("#console-line", "Enter");
+        });
+        await atRest(page, "surface_split waiting for a vertex", async () => {
+          const b = await box();
+          await page.mouse.move(b.x + 300, b.y + 300);
+        });
+      } else {
+        await atRest(page, program, () => page.keyboard.press("x"));
+      }
+      await context.close();
+    }
+  } finally {
+    await session.close();
+  }
+}
+
+const checks = { keyboard, fit, quiet, file, rest };
 if (!checks[values.check]) throw new Error(`no check ${values.check}`);
 await checks[values.check]();
 process.exit(failures === 0 ? 0 : 1);

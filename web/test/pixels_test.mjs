@@ -170,7 +170,8 @@ try {
     } else if (s.polls) {
       await page.waitForFunction(() => Module.gkPage.eventsWaiting() === 0);
       const from = await page.evaluate(() => Module.gkPage.state.readings);
-      await page.waitForFunction((n) => Module.gkPage.state.readings >= n, from + s.polls);
+      // A program at rest sleeps until input: it makes no more readings then.
+      await page.waitForFunction((n) => Module.gkPage.state.readings >= n || Module.gkPage.state.waiting, from + s.polls);
     } else if (s.type) {
       await page.keyboard.type(s.type);
     } else if (s.console !== undefined) {

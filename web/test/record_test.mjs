@@ -56,12 +56,12 @@ const differing = (a, b) => {
   return n;
 };
 
-// Waits until the program took every event and made many readings since, and the canvas shows
-// what it drew.
+// Waits until the program took every event and made many readings since (or sleeps until input,
+// at rest), and the canvas shows what it drew.
 async function quiet(page) {
   await page.waitForFunction(() => Module.gkPage.eventsWaiting() === 0 && !Module.gkPage.state.asking);
   const from = await page.evaluate(() => Module.gkPage.state.readings);
-  await page.waitForFunction((n) => Module.gkPage.state.readings >= n, from + 100);
+  await page.waitForFunction((n) => Module.gkPage.state.readings >= n || Module.gkPage.state.waiting, from + 100);
   await page.waitForFunction(() => {
     const s = Module.gkPage.state;
     return s.paintedVersion === s.shownVersion;

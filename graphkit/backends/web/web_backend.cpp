@@ -35,16 +35,21 @@ EM_JS(void, gk_page_counts, (double frames, double readings), {
 });
 EM_JS(double, gk_page_now, (), { return performance.now(); });
 // Gives the thread back to the page until an input event (or the console's answer) arrives, or
-// ms pass, whichever comes first.
+// ms pass, whichever comes first; with ms below 0, until an event arrives, however long (no
+// timer runs meanwhile).
 EM_ASYNC_JS(void, gk_page_wait, (double ms), { await Module.gkPage.wait(ms); });
-// Gives the thread back to the page until the browser has painted its next frame (or 100 ms
-// pass, as in a hidden tab, which paints none).
-EM_ASYNC_JS(void, gk_page_wait_paint, (), {
-  await new Promise((resolve) => {
-    const timer = setTimeout(resolve, 100);
-    requestAnimationFrame(() => setTimeout(() => { clearTimeout(timer); resolve(); }, 0));
-  });
-});
+// OpenGL frames are drawn only when the browser will show them (page/gl_batch.js): the others
+// run every OpenGL call that sets state but none that draws. on: the frames from now are drawn.
+EM_JS(void, gk_page_gl_draw, (int on), { Module.gkPage.glDraw(on !== 0); });
+// The OpenGL frame just drawn is the one for the browser's next paint: the page notes when that
+// paint comes.
+EM_JS(void, gk_page_expect_paint, (), { Module.gkPage.expectPaint(); });
+// When a frame begun from now on, lead ms before the browser's next paint, would still be ready
+// for it; never while the browser has not yet painted the frame drawn last.
+EM_JS(double, gk_page_paint_due, (double lead), { return Module.gkPage.paintDue(lead); });
+// Gives the thread back to the page for no longer than it takes the browser to run what waits
+// (a paint when one is due), without a timer's delay.
+EM_ASYNC_JS(void, gk_page_yield, (), { await Module.gkPage.yieldNow(); });
 // Drops every input event waiting in the page.
 EM_JS(void, gk_page_drop_events, (), { Module.gkPage.dropEvents(); });
 // The clock SeedRandomFromClock reads: the page's fixed clock when a test set one, else the
@@ -156,6 +161,7 @@ bool WebBackend::Open(std::string_view title, std::string& /*error*/) {
 void WebBackend::Close() {
   WebGLRelease();
   glCurrent_ = false;
+  SetGLDrawing(true);
   Publish();
   gk_page_close();
 }
@@ -186,15 +192,17 @@ void WebBackend::Yield(double ms) {
   lastYield_ = gk_page_now();
 }
 
-void WebBackend::WaitForInput() {
+void WebBackend::WaitForInput(double ms) {
   Publish();
-  gk_page_wait(kWaitMs);
+  gk_page_wait(ms);
   lastYield_ = gk_page_now();
 }
 
-void WebBackend::PlayReading() {
+bool WebBackend::PlayReading() {
   int n[3];
+  bool any = false;
   for (int kind; (kind = gk_page_play_take(double(gReadings), n)) != 0;) {
+    any = true;
     switch (kind) {
       case 1:
         PushKey(uint8_t(n[0]));
@@ -213,6 +221,7 @@ void WebBackend::PlayReading() {
       default: break;
     }
   }
+  return any;
 }
 
 bool WebBackend::TakeEvents() {
@@ -236,23 +245,23 @@ bool WebBackend::TakeEvents() {
 
 // A reading takes the input that arrived. Readings that find nothing new, with no frame of a
 // new picture between them, are a wait: after kPollBurst of them in a row each one sleeps until
-// input arrives or a display frame passes. WaitKey pauses between its polls on its own.
-void WebBackend::OnReading(Reading reading, bool queueEmpty) {
+// input arrives; at most a display frame while changes that arrived earlier still wait for the
+// readings that take them, or while the program shows frames (of the same picture) within
+// kPollBurst readings of each other, since then it may find something new or draw something
+// else without new input. WaitKey pauses between its polls on its own.
+void WebBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
   ++gReadings;
   gRecord.AtReading();
-  PlayReading();
-  const bool arrived = TakeEvents();
-  if (reading == Reading::WaitKeyPoll) {
-    if (queueEmpty && !arrived) {
-      Publish();
-      gk_page_idle();
-    }
-    return;
-  }
+  const bool played = PlayReading();
+  const bool arrived = TakeEvents() || played;
+  if (reading == Reading::WaitKeyPoll) return;  // PausePoll waits when the queue is empty
   if (arrived) {
     idleReadings_ = 0;
   } else if (++idleReadings_ > kPollBurst) {
-    WaitForInput();
+    // A loop that shows frames may change what it draws later without input (its state moves
+    // on unseen, as a pipe that waits its turn to grow); so may a reading of earlier input.
+    const bool showingFrames = gReadings - readingAtFrame_ <= uint64_t(kPollBurst);
+    WaitForInput(InputPending() || showingFrames ? kWaitMs : kUntilInput);
     if (TakeEvents()) idleReadings_ = 0;
   }
   if (gk_page_now() - lastYield_ >= kYieldMs) {
@@ -263,6 +272,7 @@ void WebBackend::OnReading(Reading reading, bool queueEmpty) {
 
 void WebBackend::OnFrameShown() {
   ++gFrames;
+  readingAtFrame_ = gReadings;
   // A new picture ends a wait; the same picture again (a form redrawn unchanged) does not.
   if (glCurrent_ || gShown.Changed()) {
     idleReadings_ = 0;
@@ -277,30 +287,56 @@ void WebBackend::OnFrameShown() {
   } else if (due - now >= kFrameLead) {
     Yield(due - now);
   }
-  if (gk_page_now() - lastYield_ >= kYieldMs) {
-    if (glCurrent_) {
-      // An OpenGL frame shows only when the browser paints, which a yield of no time does not
-      // leave it room for while the program keeps drawing: wait for the paint.
-      Publish();
-      gk_page_wait_paint();
-      lastYield_ = gk_page_now();
-    } else {
-      Yield(0);
-    }
+  if (glCurrent_) {
+    PaceGLFrames();
+    return;
   }
-  if (!glCurrent_) Publish();
+  if (gk_page_now() - lastYield_ >= kYieldMs) Yield(0);
+  Publish();
 }
 
-void WebBackend::PausePoll() { WaitForInput(); }
+// The browser shows an OpenGL frame at its next paint after the program yields; the frames
+// drawn between two paints would never be seen, yet each costs the browser's GPU process a whole
+// drawing. So the frames run undrawn, yielding every kGLYieldMs for the browser to paint when it
+// is due, until the browser has painted the last frame drawn and a frame begun now would be the
+// last before its next paint; that one is drawn, and the program yields at once after it.
+void WebBackend::PaceGLFrames() {
+  if (glDrawing_) {
+    Publish();
+    gk_page_expect_paint();
+    SetGLDrawing(false);
+    gk_page_yield();
+    lastYield_ = gk_page_now();
+  } else if (gk_page_now() - lastYield_ >= kGLYieldMs) {
+    Publish();
+    gk_page_yield();
+    lastYield_ = gk_page_now();
+  }
+  if (gk_page_now() >= gk_page_paint_due(kDrawLeadMs)) SetGLDrawing(true);
+}
+
+void WebBackend::SetGLDrawing(bool on) {
+  glDrawing_ = on;
+  gk_page_gl_draw(on ? 1 : 0);
+}
+
+// WaitKey found the queue empty.
+void WebBackend::PausePoll() {
+  Publish();
+  gk_page_idle();
+  WaitForInput(kUntilInput);
+}
 
 bool WebBackend::MakeWindowGLCurrent() {
   glCurrent_ = WebGLMakeCurrent();
+  SetGLDrawing(true);
   return glCurrent_;
 }
 
 void WebBackend::ReleaseWindowGL() {
   WebGLRelease();
   glCurrent_ = false;
+  SetGLDrawing(true);
 }
 
 void WebBackend::SwapWindowGL() { WebGLSwap(); }
@@ -314,7 +350,7 @@ bool WebBackend::ConsoleReadLine(std::string& line) {
   gk_page_console_ask();
   char buffer[256];
   int length = -1;
-  while ((length = gk_page_console_take(buffer, sizeof buffer)) < 0) WaitForInput();
+  while ((length = gk_page_console_take(buffer, sizeof buffer)) < 0) WaitForInput(kUntilInput);
   line.assign(buffer, std::size_t(length) < sizeof buffer ? std::size_t(length) : sizeof buffer - 1);
   gRecord.Console(line);
   return true;

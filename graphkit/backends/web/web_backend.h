@@ -9,8 +9,13 @@
 // one on average (a run of frames may go up to kFrameLead ahead before it sleeps, since the
 // browser's timers are coarser than a frame). WaitKey, the console, and a program that keeps
 // reading input while nothing new arrives and no new picture is shown, sleep until an event
-// arrives or a display frame passes. However busy the program, it yields at least every kYieldMs
-// in its readings and frames, so the page paints and takes input.
+// arrives, with no timer running meanwhile (a program that waits costs the page nothing); only
+// while input that arrived before still waits for the readings that take it, or while the
+// program keeps showing frames of the same picture, does a sleep end after a display frame at
+// the latest. However busy the program, it yields at least every kYieldMs
+// in its readings and frames, so the page paints and takes input. An OpenGL program's frames all
+// run, but only the last before each of the browser's paints is drawn, and the program yields
+// often in between: the canvas shows a new frame at every paint of the display.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,8 +30,12 @@ class WebBackend final : public Backend {
   static constexpr double kFrameMs = 2.0;
   static constexpr double kFrameLead = 4.0;
   static constexpr int kPollBurst = 32;
-  static constexpr double kWaitMs = 17.0;  // a display frame: the longest a wait sleeps at once
+  static constexpr double kWaitMs = 17.0;  // a display frame: the longest a timed wait sleeps
+  static constexpr double kUntilInput = -1;  // a wait that only input (or the console's answer) ends
   static constexpr double kYieldMs = 16.0;
+  // OpenGL frames: the one drawn for the browser's next paint starts this long before it.
+  static constexpr double kDrawLeadMs = 4.0;
+  static constexpr double kGLYieldMs = 3.0;  // the longest OpenGL frames run without a yield
 
   bool Open(std::string_view title, std::string& error) override;
   void Close() override;
@@ -45,14 +54,18 @@ class WebBackend final : public Backend {
 
  private:
   void Yield(double ms);
-  void WaitForInput();  // until input arrives or kWaitMs pass
+  void WaitForInput(double ms);  // until input arrives or ms pass (kUntilInput: until input)
   bool TakeEvents();  // true when any input arrived
-  void PlayReading();  // a recorded run's actions due at this reading, when the page plays one
+  bool PlayReading();  // a recorded run's actions due at this reading, when the page plays one (true: any)
+  void PaceGLFrames();  // after an OpenGL frame: whether the next is drawn, and yields
+  void SetGLDrawing(bool on);
 
   WebInput input_;
   bool glCurrent_ = false;
+  bool glDrawing_ = true;  // the OpenGL frame in progress is drawn (the others only set state)
   double lastYield_ = 0;
   int idleReadings_ = 0;
+  uint64_t readingAtFrame_ = 0;  // the readings made when the last frame was shown
   double frameStart_ = 0;  // when the current run of paced frames started
   int64_t frameCount_ = 0; // frames shown since then
 };

@@ -73,6 +73,11 @@ void ReadInputState(int16_t mouse[3], bool keysDown[256]) {
   for (int vk = 0; vk < 256; ++vk) keysDown[vk] = gState.KeyDown(vk);
 }
 
+bool InputPending() {
+  std::lock_guard<std::mutex> lock(gStateMutex);
+  return gState.Pending();
+}
+
 bool KeyWaiting() {
   BeforeReading(Reading::KeyWaiting);
   const bool waiting = !QueueEmpty();

@@ -37,12 +37,16 @@ GK.events = (function () {
     waiting: () => queue.length,
     drop() { queue.length = 0; },
     wakeUp,
-    // Resolves when an event arrives (or wakeUp is called), or after ms.
+    // Resolves when an event arrives (or wakeUp is called), or after ms; with ms below 0 only
+    // then, and no timer runs meanwhile.
     wait(ms) {
       if (queue.length > 0) return Promise.resolve();
       return new Promise((resolve) => {
-        const timer = setTimeout(() => { wake = null; resolve(); }, ms);
-        wake = () => { clearTimeout(timer); resolve(); };
+        const timer = ms < 0 ? null : setTimeout(() => { wake = null; resolve(); }, ms);
+        wake = () => {
+          if (timer !== null) clearTimeout(timer);
+          resolve();
+        };
       });
     },
   };

@@ -5,12 +5,22 @@
 // until any other OpenGL call (or a swap) needs them drawn, then drawn in one glBegin ... glEnd,
 // in the same order, so the picture is the same (in draws of kMaxVertices at most). It wraps the program's imports before the
 // program starts; a program without glBegin is left alone.
+//
+// A frame the browser will not show is not drawn (setDrawing(false), from the backend, which
+// knows which frame is the last before the browser's next paint): its calls that set state
+// run as ever, those that draw (glClear, the lines kept, glDrawArrays, glDrawElements) do not.
 "use strict";
 window.GK = window.GK || {};
 GK.glBatch = (function () {
   const GL_LINES = 1;
   // Vertices drawn at once at the most: the emulation's buffers hold 2 MB and 16-bit indexes.
   const kMaxVertices = 8192;
+  let drawing = true;
+  let flushKept = () => {};
+  function setDrawing(on) {
+    flushKept();  // what was kept belongs to the frame before
+    drawing = on;
+  }
   function wrap(env) {
     if (typeof env.glBegin !== "function") return;
     const real = {};
@@ -21,6 +31,10 @@ GK.glBatch = (function () {
     const vertices = [];     // x, y, z, r, g, b of each vertex kept
     function flush() {
       if (vertices.length === 0) return;
+      if (!drawing) {
+        vertices.length = 0;
+        return;
+      }
       real.glBegin(GL_LINES);
       // Inside glBegin the emulation takes every vertex's attributes alike: a colour each.
       for (let i = 0; i < vertices.length; i += 6) {
@@ -40,6 +54,14 @@ GK.glBatch = (function () {
         return real[name](...args);
       };
     }
+    for (const name of ["glClear", "glDrawArrays", "glDrawElements"]) {
+      if (!real[name]) continue;
+      env[name] = function (...args) {
+        flush();
+        if (drawing) real[name](...args);
+      };
+    }
+    flushKept = flush;
     env.glBegin = (mode) => {
       if (mode === GL_LINES && colorKnown) {
         inLines = true;
@@ -66,5 +88,5 @@ GK.glBatch = (function () {
       if (vertices.length === 0 && !inLines) real.glColor3f(r, g, b);
     };
   }
-  return { wrap };
+  return { wrap, setDrawing };
 })();

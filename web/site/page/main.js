@@ -14,10 +14,12 @@
   const status = document.getElementById("status");
   const restart = document.getElementById("restart");
   const { screen } = GK.screen;
+  const playWaitMs = 17;  // a display frame
 
   // What tests read: the program's state and the screen's counts.
   const state = {
     open: false, ended: false, idle: false, frames: 0, readings: 0,
+    waiting: false,  // the program sleeps until input arrives
     played: false,  // a recorded run played to its last line
     accepted: 0,  // input events the program was given
     get asking() { return GK.console.asking(); },
@@ -132,7 +134,18 @@
         if (!screen.hidden || frames === 0 || GK.screen.stats.firstPicture !== null) return;
         GK.screen.stats.firstPicture = performance.now();
       },
-      wait: (ms) => GK.events.wait(ms),
+      // A wait for input alone would never end while a saved run plays (the visitor's input is
+      // not taken then, and the run acts at readings): it lasts a display frame at most.
+      async wait(ms) {
+        if (ms >= 0 || GK.play.playing()) return GK.events.wait(ms >= 0 ? ms : playWaitMs);
+        state.waiting = true;
+        await GK.events.wait(-1);
+        state.waiting = false;
+      },
+      glDraw: (on) => GK.glBatch.setDrawing(on),
+      expectPaint: () => GK.screen.expectPaint(),
+      yieldNow: () => GK.screen.yieldNow(),
+      paintDue: (lead) => GK.screen.paintDue(lead),
       consoleWrite: (text) => GK.console.write(text),
       consoleAsk() {
         GK.console.ask();

@@ -60,8 +60,49 @@ GK.screen = (function () {
   }
   window.addEventListener("resize", fit);
 
+  // The browser's paints, for an OpenGL program's frames: whether the browser has painted since
+  // the last frame drawn, when the page last got to paint (its animation frame's callback ran,
+  // which may be well after the frame's own time when the browser is busy), and the time between
+  // two frames, the shortest of the last ones seen (starting from 60 a second).
+  let glPainted = true, lastPaint = null, lastFrameTime = null;
+  const paintGaps = [1000 / 60];
+  function expectPaint() {
+    glPainted = false;
+    requestAnimationFrame((time) => {
+      if (lastFrameTime !== null && time > lastFrameTime) {
+        paintGaps.push(time - lastFrameTime);
+        if (paintGaps.length > 60) paintGaps.shift();
+      }
+      lastFrameTime = time;
+      lastPaint = performance.now();
+      glPainted = true;
+    });
+  }
+  // The time from which a frame begun lead ms before the next paint would miss it: never while
+  // the last frame drawn waits for its paint, now when no paint is known yet.
+  function paintDue(lead) {
+    if (!glPainted) return Infinity;
+    if (lastPaint === null) return 0;
+    return lastPaint + Math.max(Math.min(...paintGaps), 4) - lead;
+  }
+  // A yield to the browser of no set length: a message to the page itself, which the browser
+  // takes after what waits (timers would add their own delays to a program that yields often).
+  const channel = new MessageChannel();
+  let resumeProgram = null;
+  channel.port1.onmessage = () => {
+    const resume = resumeProgram;
+    resumeProgram = null;
+    resume();
+  };
+  function yieldNow() {
+    return new Promise((resolve) => {
+      resumeProgram = resolve;
+      channel.port2.postMessage(0);
+    });
+  }
+
   return {
-    screen, glScreen, stats, fit,
+    screen, glScreen, stats, fit, expectPaint, paintDue, yieldNow,
     canvas: () => (shown.gl ? glScreen : screen),
     open(rgb, heapView) {
       for (let i = 0; i < 256; ++i)
@@ -83,7 +124,8 @@ GK.screen = (function () {
         if (hadFocus) (gl ? glScreen : screen).focus({ preventScroll: true });
         fit();  // Emscripten sizes the OpenGL canvas anew when it makes its context
       }
-      if (!gl && version !== painted && !paintRequested) {
+      // Nothing is painted before the window opens (nor a frame asked for it meanwhile).
+      if (heap !== null && !gl && version !== painted && !paintRequested) {
         paintRequested = true;
         requestAnimationFrame(paint);
       }

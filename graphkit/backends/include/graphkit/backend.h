@@ -50,6 +50,9 @@ void QueueKeyDown(int virtualKey, bool down);
 void ResetInput();                  // empties the queue, mouse to 0, no key down
 // What the program's readings found last: the mouse (x, y, buttons) and the held keys.
 void ReadInputState(int16_t mouse[3], bool keysDown[256]);
+// True while changes of the mouse or of held keys that arrived wait for the readings that take
+// them (so a later reading may find something new without any new input arriving).
+bool InputPending();
 
 // ---- what backends read ----
 const uint8_t* PageData(int page);  // 800 x 600 bytes, row after row
