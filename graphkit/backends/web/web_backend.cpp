@@ -114,24 +114,24 @@ std::size_t gRecordSent = 0;                // the bytes of its lines the page h
 // The bytes of the shown page as last told to the page, and whether they changed since.
 class ShownBytes {
  public:
-  void Forget() { known_ = false; }
+  void Forget() {
+    known_ = false;
+    copy_.Forget();
+  }
   // True when the shown page now holds other bytes than when last asked.
   bool Changed() {
     const int page = ShownPage();
     const uint64_t version = ScreenVersion();
     if (known_ && version == version_) return false;
     version_ = version;
-    const uint8_t* bytes = PageData(page);
-    if (known_ && std::memcmp(bytes, copy_, sizeof copy_) == 0) return false;
-    std::memcpy(copy_, bytes, sizeof copy_);
     known_ = true;
-    return true;
+    return !copy_.SameAndTake(PageData(page), Kit().rows[page]);
   }
 
  private:
   bool known_ = false;
   uint64_t version_ = 0;
-  uint8_t copy_[800 * 600];
+  PictureCopy copy_;
 };
 ShownBytes gShown;
 double gShownCount = 0;  // what the page is told as the shown picture's version
@@ -248,7 +248,8 @@ bool WebBackend::TakeEvents() {
 // input arrives; at most a display frame while changes that arrived earlier still wait for the
 // readings that take them, or while the program shows frames (of the same picture) within
 // kPollBurst readings of each other, since then it may find something new or draw something
-// else without new input. WaitKey pauses between its polls on its own.
+// else without new input; once such frames have gone on for kLongWaitAfterMs with no input and
+// no new picture, up to kLongWaitMs. WaitKey pauses between its polls on its own.
 void WebBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
   ++gReadings;
   gRecord.AtReading();
@@ -257,16 +258,24 @@ void WebBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
   if (reading == Reading::WaitKeyPoll) return;  // PausePoll waits when the queue is empty
   if (arrived) {
     idleReadings_ = 0;
+    lastChange_ = gk_page_now();
   } else if (++idleReadings_ > kPollBurst) {
     // A loop that shows frames may change what it draws later without input (its state moves
     // on unseen, as a pipe that waits its turn to grow); so may a reading of earlier input.
     const bool showingFrames = gReadings - readingAtFrame_ <= uint64_t(kPollBurst);
-    WaitForInput(InputPending() || showingFrames ? kWaitMs : kUntilInput);
-    if (TakeEvents()) idleReadings_ = 0;
+    const bool longQuiet = gk_page_now() - lastChange_ >= kLongWaitAfterMs;
+    WaitForInput(InputPending() ? kWaitMs : showingFrames ? (longQuiet ? kLongWaitMs : kWaitMs) : kUntilInput);
+    if (TakeEvents()) {
+      idleReadings_ = 0;
+      lastChange_ = gk_page_now();
+    }
   }
   if (gk_page_now() - lastYield_ >= kYieldMs) {
     Yield(0);
-    if (TakeEvents()) idleReadings_ = 0;
+    if (TakeEvents()) {
+      idleReadings_ = 0;
+      lastChange_ = gk_page_now();
+    }
   }
 }
 
@@ -276,6 +285,7 @@ void WebBackend::OnFrameShown() {
   // A new picture ends a wait; the same picture again (a form redrawn unchanged) does not.
   if (glCurrent_ || gShown.Changed()) {
     idleReadings_ = 0;
+    lastChange_ = gk_page_now();
     if (!glCurrent_) ++gShownCount;
   }
   const double now = gk_page_now();

@@ -32,6 +32,10 @@ class WebBackend final : public Backend {
   static constexpr int kPollBurst = 32;
   static constexpr double kWaitMs = 17.0;  // a display frame: the longest a timed wait sleeps
   static constexpr double kUntilInput = -1;  // a wait that only input (or the console's answer) ends
+  // A wait of timed sleeps that has gone on this long with no input and no new picture sleeps
+  // up to kLongWaitMs at a time (input still ends it at once).
+  static constexpr double kLongWaitAfterMs = 1000.0;
+  static constexpr double kLongWaitMs = 6 * kWaitMs;
   static constexpr double kYieldMs = 16.0;
   // OpenGL frames: the one drawn for the browser's next paint starts this long before it.
   static constexpr double kDrawLeadMs = 4.0;
@@ -65,6 +69,7 @@ class WebBackend final : public Backend {
   bool glDrawing_ = true;  // the OpenGL frame in progress is drawn (the others only set state)
   double lastYield_ = 0;
   int idleReadings_ = 0;
+  double lastChange_ = 0;  // when input last arrived or a new picture was shown (page clock)
   uint64_t readingAtFrame_ = 0;  // the readings made when the last frame was shown
   double frameStart_ = 0;  // when the current run of paced frames started
   int64_t frameCount_ = 0; // frames shown since then
