@@ -42,7 +42,7 @@ void DrawTextAt(int16_t x, int16_t y, std::string_view text);  // draw colour, n
 
 // ---- input ----
 bool KeyWaiting();                               // a character waits; takes nothing
-uint8_t WaitKey();                               // next character, polling every 10 ms; 0 at once if closed
+uint8_t WaitKey();                               // next character, sleeping until one comes; 0 at once if closed
 int16_t MouseButtons();                          // 1 left, 2 right, 4 middle, +8 Shift, +16 Ctrl
 int16_t MouseX();                                // client pixels, as of the last mouse event
 int16_t MouseY();                                // client pixels, as of the last mouse event
