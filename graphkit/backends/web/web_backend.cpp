@@ -144,7 +144,7 @@ bool WebBackend::Open(std::string_view title, std::string& /*error*/) {
   input_ = WebInput();
   input_.RecordTo(&gRecord);  // the record spans the page's whole run, a console line asked first too
   glCurrent_ = false;
-  idleReadings_ = 0;
+  WaitEnded();
   frameCount_ = 0;
   lastYield_ = frameStart_ = gk_page_now();
   static uint8_t palette[768];
@@ -243,6 +243,11 @@ bool WebBackend::TakeEvents() {
   return any;
 }
 
+void WebBackend::WaitEnded() {
+  idleReadings_ = 0;
+  lastChange_ = gk_page_now();
+}
+
 // A reading takes the input that arrived. Readings that find nothing new, with no frame of a
 // new picture between them, are a wait: after kPollBurst of them in a row each one sleeps until
 // input arrives; at most a display frame while changes that arrived earlier still wait for the
@@ -257,25 +262,23 @@ void WebBackend::OnReading(Reading reading, bool /*queueEmpty*/) {
   const bool arrived = TakeEvents() || played;
   if (reading == Reading::WaitKeyPoll) return;  // PausePoll waits when the queue is empty
   if (arrived) {
-    idleReadings_ = 0;
-    lastChange_ = gk_page_now();
+    WaitEnded();
   } else if (++idleReadings_ > kPollBurst) {
     // A loop that shows frames may change what it draws later without input (its state moves
     // on unseen, as a pipe that waits its turn to grow); so may a reading of earlier input.
     const bool showingFrames = gReadings - readingAtFrame_ <= uint64_t(kPollBurst);
-    const bool longQuiet = gk_page_now() - lastChange_ >= kLongWaitAfterMs;
-    WaitForInput(InputPending() ? kWaitMs : showingFrames ? (longQuiet ? kLongWaitMs : kWaitMs) : kUntilInput);
-    if (TakeEvents()) {
-      idleReadings_ = 0;
-      lastChange_ = gk_page_now();
+    double longest = kUntilInput;
+    if (InputPending()) {
+      longest = kWaitMs;
+    } else if (showingFrames) {
+      longest = gk_page_now() - lastChange_ >= kLongWaitAfterMs ? kLongWaitMs : kWaitMs;
     }
+    WaitForInput(longest);
+    if (TakeEvents()) WaitEnded();
   }
   if (gk_page_now() - lastYield_ >= kYieldMs) {
     Yield(0);
-    if (TakeEvents()) {
-      idleReadings_ = 0;
-      lastChange_ = gk_page_now();
-    }
+    if (TakeEvents()) WaitEnded();
   }
 }
 
@@ -284,8 +287,7 @@ void WebBackend::OnFrameShown() {
   readingAtFrame_ = gReadings;
   // A new picture ends a wait; the same picture again (a form redrawn unchanged) does not.
   if (glCurrent_ || gShown.Changed()) {
-    idleReadings_ = 0;
-    lastChange_ = gk_page_now();
+    WaitEnded();
     if (!glCurrent_) ++gShownCount;
   }
   const double now = gk_page_now();

@@ -60,6 +60,7 @@ class WebBackend final : public Backend {
   void Yield(double ms);
   void WaitForInput(double ms);  // until input arrives or ms pass (kUntilInput: until input)
   bool TakeEvents();  // true when any input arrived
+  void WaitEnded();   // input arrived or a new picture was shown: a wait starts over
   bool PlayReading();  // a recorded run's actions due at this reading, when the page plays one (true: any)
   void PaceGLFrames();  // after an OpenGL frame: whether the next is drawn, and yields
   void SetGLDrawing(bool on);
